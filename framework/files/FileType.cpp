@@ -1,0 +1,73 @@
+#include "FileType.h"
+
+#include "FileTypeRegistry.h"
+
+#include "framework/runtime/ClassBuilder.h"
+
+namespace fw {
+
+const ClassTable& FileType::lookup() {
+    static const ClassTable& table = ClassBuilder("FileType")
+                                         .declaredMethod("Destructor")
+                                         .declaredMethod("Extensions")
+                                         .declaredMethod("Extensions", "set")
+                                         .declaredMethod("Icon")
+                                         .declaredMethod("MacCreator")
+                                         .declaredMethod("MacCreator", "set")
+                                         .declaredMethod("MacType")
+                                         .declaredMethod("MacType", "set")
+                                         .declaredMethod("Name")
+                                         .declaredMethod("Name", "set")
+                                         .declaredMethod("Operator_Add", "FileType")
+                                         .declaredMethod("Operator_Add", "String")
+                                         .declaredMethod("Operator_AddRight", "FileType")
+                                         .declaredMethod("Operator_AddRight", "String")
+                                         .declaredMethod("Operator_Convert")
+                                         .build();
+    return table;
+}
+
+FileType::~FileType() {
+    Deregister();
+}
+
+void FileType::setName(std::string name) {
+    Deregister();
+    mName = std::move(name);
+}
+
+void FileType::setExtensions(std::string extensions) {
+    Deregister();
+    mExtension = std::move(extensions);
+}
+
+void FileType::setMacType(std::string type) {
+    Deregister();
+    mMacType = std::move(type);
+}
+
+void FileType::setMacCreator(std::string creator) {
+    Deregister();
+    mMacCreator = std::move(creator);
+}
+
+std::string FileType::Operator_Convert() {
+    Register();
+    return Name();
+}
+
+void FileType::Register() {
+    if (mRegistered)
+        return;
+    RuntimeRegisterFileType(mName, mMacCreator, mMacType, mExtension);
+    mRegistered = true;
+}
+
+void FileType::Deregister() {
+    if (!mRegistered)
+        return;
+    RuntimeDeregisterFileType(mName);
+    mRegistered = false;
+}
+
+} // namespace fw

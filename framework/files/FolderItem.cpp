@@ -1,0 +1,161 @@
+#include "FolderItem.h"
+
+#include "FolderSnapshot.h"
+#include "RegularFile.h"
+
+#include "framework/runtime/ClassBuilder.h"
+#include "framework/runtime/Exceptions.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
+
+namespace fw {
+
+namespace {
+
+// The path without trailing slashes, except that the root stays "/".
+std::string_view withoutTrailingSlashes(std::string_view path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.remove_suffix(1);
+    return path;
+}
+
+std::string_view lastComponent(std::string_view path) {
+    path = withoutTrailingSlashes(path);
+    size_t slash = path.rfind('/');
+    return slash == std::string_view::npos || path == "/" ? path : path.substr(slash + 1);
+}
+
+std::string displayText(std::string_view bytes) {
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size())).toStdString();
+}
+
+bool isEntryName(std::string_view name) {
+    return !name.empty() && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
+// The whole content of an open file, or an empty array when a read fails.
+QByteArray readAll(int fd, int& error) {
+    QByteArray content;
+    char buffer[65536];
+    for (;;) {
+        ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            error = errno;
+            return {};
+        }
+        if (count == 0)
+            return content;
+        content.append(buffer, count);
+    }
+}
+
+} // namespace
+
+const ClassTable& FolderItem::lookup() {
+    static const ClassTable& table = ClassBuilder("FolderItem").build();
+    return table;
+}
+
+Ref<FolderItem> FolderItem::fromPath(std::string pathBytes) {
+    return makeRef<FolderItem>(std::move(pathBytes));
+}
+
+FolderItem::FolderItem(std::string pathBytes)
+    : path_(std::move(pathBytes)), name_(displayText(lastComponent(path_))) {}
+
+FolderItem::~FolderItem() = default;
+
+int32_t FolderItem::Count() {
+    try {
+        snapshot_ = std::make_unique<FolderSnapshot>(path_);
+    } catch (const IOException& failure) {
+        snapshot_.reset();
+        lastErrorCode_ = failure.errorNumber();
+        throw;
+    }
+    if (snapshot_->size() > size_t(std::numeric_limits<int32_t>::max())) {
+        snapshot_.reset();
+        lastErrorCode_ = EOVERFLOW;
+        throw IOException(EOVERFLOW);
+    }
+    lastErrorCode_ = 0;
+    return int32_t(snapshot_->size());
+}
+
+FolderSnapshot& FolderItem::snapshot() {
+    if (!snapshot_)
+        Count();
+    return *snapshot_;
+}
+
+Ref<FolderItem> FolderItem::Item(int32_t position) {
+    const FolderSnapshot& entries = snapshot();
+    if (position < 1 || size_t(position) > entries.size())
+        return nullptr;
+    size_t index = size_t(position) - 1;
+    if (!entries.stillPresent(index))
+        return nullptr;
+    return Child(entries.name(index));
+}
+
+Ref<FolderItem> FolderItem::Parent() const {
+    std::string_view path = withoutTrailingSlashes(path_);
+    if (path.empty() || path == "/")
+        return nullptr;
+    std::string_view name = lastComponent(path);
+    if (name == "." || name == "..")
+        return fromPath(std::string(path) + "/..");
+    if (name.size() == path.size())
+        return fromPath(".");
+    std::string_view folder = withoutTrailingSlashes(path.substr(0, path.size() - name.size()));
+    return fromPath(std::string(folder));
+}
+
+Ref<FolderItem> FolderItem::Child(std::string_view name) const {
+    if (!isEntryName(name))
+        return nullptr;
+    std::string childPath = path_;
+    if (!childPath.empty() && childPath.back() != '/')
+        childPath += '/';
+    childPath += name;
+    return fromPath(std::move(childPath));
+}
+
+bool FolderItem::Exists() const {
+    struct stat status;
+    bool exists = ::lstat(path_.c_str(), &status) == 0;
+    lastErrorCode_ = exists ? 0 : errno;
+    return exists;
+}
+
+bool FolderItem::IsDirectory() const {
+    struct stat status;
+    if (::stat(path_.c_str(), &status) != 0) {
+        lastErrorCode_ = errno;
+        return false;
+    }
+    lastErrorCode_ = 0;
+    return S_ISDIR(status.st_mode);
+}
+
+Ref<Picture> FolderItem::OpenAsPicture() const {
+    FileDescriptor file;
+    int error = openRegularFile(path_, O_RDONLY, file);
+    QByteArray content = error == 0 ? readAll(file.get(), error) : QByteArray();
+    lastErrorCode_ = error;
+    QImage image;
+    if (error != 0 || !image.loadFromData(content))
+        return nullptr;
+    return makeRef<Picture>(std::move(image));
+}
+
+} // namespace fw

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Picture.h"
+
+#include "framework/runtime/Object.h"
+#include "framework/runtime/Ref.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace fw {
+
+class FolderSnapshot;
+class TextOutputStream;
+
+// A file-system entry, a file or a folder, named by its path. The path's bytes are kept as
+// they are, so an entry whose name is not valid UTF-8 is still reached; Name is only for
+// display. None of its operations makes the main-thread check.
+class FolderItem : public Object {
+    FW_OBJECT
+public:
+    static Ref<FolderItem> fromPath(std::string pathBytes);
+
+    explicit FolderItem(std::string pathBytes);
+    ~FolderItem() override;
+
+    const std::string& path() const { return path_; }
+    // The last path component as UTF-8 text; bytes that are not valid UTF-8 show as U+FFFD.
+    std::string Name() const { return name_; }
+
+    // The number of entries of the folder, every one but "." and "..". Each call reads the
+    // folder anew into a snapshot sorted by name bytes; a folder that cannot be read raises
+    // IOException with the system's error number.
+    int32_t Count();
+    // The snapshot's entry at a 1-based position; nil when out of range or when the entry has
+    // gone since the snapshot was taken.
+    Ref<FolderItem> Item(int32_t position);
+
+    // The folder that holds the entry; nil for "/" and for the empty path.
+    Ref<FolderItem> Parent() const;
+    // The entry of that name in this folder, which need not exist; nil for a name that cannot
+    // be an entry's (empty, or holding '/' or NUL).
+    Ref<FolderItem> Child(std::string_view name) const;
+
+    bool Exists() const;
+    bool IsDirectory() const;
+    // The system's error number of the last failed operation on this entry, 0 when none.
+    int32_t LastErrorCode() const { return lastErrorCode_; }
+
+    // The file read as a picture; nil when it is not a regular file or cannot be decoded.
+    Ref<Picture> OpenAsPicture() const;
+
+private:
+    friend class TextOutputStream;
+
+    FolderSnapshot& snapshot();
+    void setLastErrorCode(int32_t code) const { lastErrorCode_ = code; }
+
+    std::string path_;
+    std::string name_;
+    std::unique_ptr<FolderSnapshot> snapshot_;
+    mutable int32_t lastErrorCode_ = 0;
+};
+
+} // namespace fw

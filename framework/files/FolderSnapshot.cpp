@@ -1,0 +1,82 @@
+#include "FolderSnapshot.h"
+
+#include "framework/runtime/Exceptions.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+namespace fw {
+
+namespace {
+
+// The coarsest step of a file-system time stamp that we allow for (FAT keeps 2 seconds).
+constexpr time_t kStampGranularitySeconds = 2;
+
+bool operator==(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+bool isDotOrDotDot(const char* name) {
+    return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
+}
+
+std::vector<std::string> readEntryNames(int folder) {
+    // fdopendir takes over the descriptor it is given; the snapshot keeps its own.
+    DIR* stream = ::fdopendir(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+    if (!stream)
+        throw IOException(errno);
+    std::vector<std::string> names;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(stream);
+        if (!entry)
+            break;
+        if (!isDotOrDotDot(entry->d_name))
+            names.emplace_back(entry->d_name);
+    }
+    int readError = errno;
+    ::closedir(stream);
+    if (readError != 0)
+        throw IOException(readError);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+FolderSnapshot::FolderSnapshot(const std::string& folderPath)
+    : folder_(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (!folder_.isOpen())
+        throw IOException(errno);
+    timespec readStart{};
+    ::clock_gettime(CLOCK_REALTIME, &readStart);
+    // The stamp is taken before the entries are read, so a change during the read shows too.
+    struct stat status;
+    if (::fstat(folder_.get(), &status) != 0)
+        throw IOException(errno);
+    modified_ = status.st_mtim;
+    changed_ = status.st_ctim;
+    stampUnreliable_ = modified_.tv_sec >= readStart.tv_sec - kStampGranularitySeconds;
+    names_ = readEntryNames(folder_.get());
+}
+
+bool FolderSnapshot::folderUnchanged() const {
+    struct stat status;
+    return !stampUnreliable_ && ::fstat(folder_.get(), &status) == 0 &&
+           status.st_mtim == modified_ && status.st_ctim == changed_;
+}
+
+bool FolderSnapshot::stillPresent(size_t index) const {
+    if (folderUnchanged())
+        return true;
+    struct stat status;
+    return ::fstatat(folder_.get(), names_[index].c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 ||
+           (errno != ENOENT && errno != ENOTDIR);
+}
+
+} // namespace fw

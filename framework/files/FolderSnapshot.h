@@ -1,0 +1,39 @@
+#pragma once
+
+#include "FileDescriptor.h"
+
+#include <sys/stat.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace fw {
+
+// The entries of one folder (all but "." and "..") as read at one moment, sorted by their
+// name bytes. The folder stays open so that a later look-up can tell cheaply whether an entry
+// has gone since: the folder's change stamp is compared first (one fstat), and the entry
+// itself is looked at (fstatat) only when the folder has changed.
+class FolderSnapshot {
+public:
+    // Reads the folder; raises IOException with the system's error number when it cannot.
+    explicit FolderSnapshot(const std::string& folderPath);
+
+    size_t size() const { return names_.size(); }
+    const std::string& name(size_t index) const { return names_[index]; }
+    // Whether the entry at that index is still in the folder.
+    bool stillPresent(size_t index) const;
+
+private:
+    bool folderUnchanged() const;
+
+    FileDescriptor folder_;
+    struct timespec modified_ {};
+    struct timespec changed_ {};
+    // The folder was modified so shortly before it was read that a later change could carry
+    // the same stamp, so an unchanged stamp proves nothing.
+    bool stampUnreliable_ = true;
+    std::vector<std::string> names_;
+};
+
+} // namespace fw

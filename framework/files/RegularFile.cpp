@@ -1,0 +1,39 @@
+#include "RegularFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace fw {
+
+namespace {
+
+int notRegularError(mode_t mode) {
+    return S_ISDIR(mode) ? EISDIR : EOPNOTSUPP;
+}
+
+} // namespace
+
+int openRegularFile(const std::string& path, int accessFlags, FileDescriptor& file) {
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0)
+        return errno;
+    if (!S_ISREG(status.st_mode))
+        return notRegularError(status.st_mode);
+
+    FileDescriptor opened(::open(path.c_str(), accessFlags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!opened.isOpen())
+        return errno;
+    if (::fstat(opened.get(), &status) != 0)
+        return errno;
+    if (!S_ISREG(status.st_mode))
+        return notRegularError(status.st_mode);
+    // O_NONBLOCK only guarded the open; reads and writes of a regular file may wait as usual.
+    int statusFlags = ::fcntl(opened.get(), F_GETFL);
+    if (statusFlags < 0 || ::fcntl(opened.get(), F_SETFL, statusFlags & ~O_NONBLOCK) != 0)
+        return errno;
+    file = std::move(opened);
+    return 0;
+}
+
+} // namespace fw

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "FileDescriptor.h"
+#include "FolderItem.h"
+
+#include "framework/runtime/Object.h"
+#include "framework/runtime/Ref.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace fw {
+
+// An existing regular file open for appending. A Write either appends the whole text or, when
+// it fails, leaves the file byte for byte as it was (unless someone else appended meanwhile).
+class TextOutputStream : public Object {
+    FW_OBJECT
+public:
+    // Opens the entry for appending after its existing content. It never creates a file and
+    // never blocks. A nil entry raises NilObjectException; an entry that is not an existing
+    // regular file, or cannot be opened for writing, raises IOException with the system's
+    // error number (EOPNOTSUPP for a FIFO, socket or device), also kept as the entry's
+    // LastErrorCode. The stream raises IOException on a failed write.
+    static Ref<TextOutputStream> Append(const Ref<FolderItem>& entry);
+
+    explicit TextOutputStream(FileDescriptor file) : file_(std::move(file)) {}
+    ~TextOutputStream() override = default;
+
+    // Writes the text's bytes unchanged.
+    void Write(std::string_view text);
+    // Closing twice is harmless; a stream not closed is closed silently when destroyed.
+    void Close();
+
+    bool UseIOExceptions() const { return useIOExceptions_; }
+    void setUseIOExceptions(bool raise) { useIOExceptions_ = raise; }
+    int32_t LastErrorCode() const { return lastErrorCode_; }
+
+private:
+    void fail(int32_t errorNumber);
+    void cutBackAfterFailedWrite(off_t sizeBefore, size_t written);
+
+    FileDescriptor file_;
+    bool useIOExceptions_ = false;
+    int32_t lastErrorCode_ = 0;
+};
+
+} // namespace fw

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ClassTable.h"
+#include "Ref.h"
+#include "Signature.h"
+
+#include <string>
+
+namespace fw {
+
+// A method bound to a target object. A weak delegate does not keep its target alive, and
+// calling it once the target is gone raises NilObjectException instead of calling the method.
+class Delegate {
+public:
+    template <auto M, class C>
+    static Delegate to(const Ref<C>& target, bool weak, std::string signature) {
+        Delegate delegate(&invokeMethod<M>, std::move(signature), weak);
+        if (weak)
+            delegate.weakTarget_ = target.shared();
+        else
+            delegate.strongTarget_ = target.shared();
+        return delegate;
+    }
+
+    Variant operator()(const ObjectArray& arguments) const;
+    const std::string& signature() const { return signature_; }
+    bool isWeak() const { return weak_; }
+    // The method entry that the delegate calls.
+    const Invoker& entry() const { return entry_; }
+
+private:
+    Delegate(Invoker entry, std::string signature, bool weak)
+        : entry_(std::move(entry)), signature_(std::move(signature)), weak_(weak) {}
+
+    Invoker entry_;
+    std::string signature_;
+    bool weak_;
+    std::shared_ptr<Object> strongTarget_;
+    std::weak_ptr<Object> weakTarget_;
+};
+
+} // namespace fw

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Exceptions.h"
+#include "Trace.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace fw {
+
+// A shared reference to a framework object. Member access through a nil reference raises
+// NilObjectException, the automatic nil test of every member access.
+template <class T> class Ref {
+public:
+    using element_type = T;
+
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(std::shared_ptr<T> object) : object_(std::move(object)) {}
+    template <class U>
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : object_(other.shared()) {}
+
+    T* operator->() const { return &**this; }
+    T& operator*() const {
+        if (!object_)
+            throw NilObjectException();
+        return *object_;
+    }
+
+    explicit operator bool() const { return object_ != nullptr; }
+    T* get() const { return object_.get(); }
+    const std::shared_ptr<T>& shared() const { return object_; }
+    std::weak_ptr<T> weak() const { return object_; }
+
+    friend bool operator==(const Ref& a, const Ref& b) { return a.object_ == b.object_; }
+
+private:
+    std::shared_ptr<T> object_;
+};
+
+template <class T, class... Args> Ref<T> makeRef(Args&&... args) {
+    return Ref<T>(std::make_shared<T>(std::forward<Args>(args)...));
+}
+
+// Takes the reference out of a module-level variable, sets the variable to nil, and only then
+// drops the reference, so that a destructor never sees the variable still holding its object.
+// A nil variable releases nothing.
+template <class T> void releaseModuleObject(Ref<T>& variable, std::string_view name = {}) {
+    if (!variable)
+        return;
+    if (!name.empty())
+        traceRuntime(std::string("Release ") + std::string(name));
+    Ref<T> taken = std::move(variable);
+    variable = nullptr;
+}
+
+} // namespace fw

@@ -1,0 +1,258 @@
+#include "Control.h"
+
+#include "Window.h"
+#include "framework/runtime/MainThread.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QWidget>
+
+namespace fw {
+
+namespace {
+// A display frame: immediate repaints of one control come at most this often.
+constexpr int frameMilliseconds = 16;
+} // namespace
+
+const ClassTable& Control::lookup() {
+    static const ClassTable& table =
+        ClassBuilder("Control").events({"Close", "CreatePane", "Open"}).build();
+    return table;
+}
+
+void Control::attachTo(Window& window) {
+    window_ = window.shared_from_this();
+    windowPointer_ = &window;
+}
+
+Window* Control::window() const { return window_.expired() ? nullptr : windowPointer_; }
+
+void Control::addEventHandler(const std::string& eventName, Delegate handler) {
+    handlers_.insert_or_assign(eventName, std::move(handler));
+}
+
+void Control::raiseEvent(std::string_view eventName) {
+    auto bound = handlers_.find(eventName);
+    if (bound == handlers_.end())
+        return;
+    const Delegate& handler = bound->second;
+    ObjectArray arguments{shared_from_this()};
+    guardedHandler(window(), [&] { handler(arguments); });
+}
+
+const ClassTable& RectControl::lookup() {
+    static const ClassTable& table = [] () -> const ClassTable& {
+        ClassBuilder builder("RectControl", &Control::lookup());
+        addRectControlProperties(builder);
+        return builder.build();
+    }();
+    return table;
+}
+
+void addRectControlProperties(ClassBuilder& builder) {
+    builder.property(property("Name", &Control::setName))
+        .property(storedProperty("Index", ValueType::Int32))
+        .property(property("Left", &RectControl::setLeft))
+        .property(property("Top", &RectControl::setTop))
+        .property(property("Width", &RectControl::setWidth))
+        .property(property("Height", &RectControl::setHeight))
+        .property(property("LockLeft", &RectControl::setLockLeft))
+        .property(property("LockTop", &RectControl::setLockTop))
+        .property(property("LockRight", &RectControl::setLockRight))
+        .property(property("LockBottom", &RectControl::setLockBottom))
+        .property(property("TabPanelIndex", &RectControl::setTabPanelIndex))
+        .property(property("InitialParent", &RectControl::setInitialParent))
+        .property(property("TabIndex", &RectControl::setTabIndex))
+        .property(property("TabStop", &RectControl::setTabStop))
+        .property(property("Enabled", &RectControl::setEnabled))
+        .property(property("Visible", &RectControl::setVisible))
+        .property(property("HelpTag", &RectControl::setHelpTag))
+        .property(storedProperty("AutoDeactivate", ValueType::Boolean))
+        .property(property("TextFont", &RectControl::setTextFont))
+        .property(property("Bold", &RectControl::setBold))
+        .property(property("Italic", &RectControl::setItalic))
+        .property(property("Underline", &RectControl::setUnderline))
+        .property(storedProperty("DataSource", ValueType::String))
+        .property(storedProperty("DataField", ValueType::String));
+}
+
+RectControl::~RectControl() = default; // the widget belongs to the window's content area
+
+void RectControl::Constructor() {
+    uiTrap();
+    Window* owner = window();
+    if (!owner)
+        throw NilObjectException();
+    widget_ = createWidget(owner->contentArea());
+    contentSize_ = designContentSize_ = owner->contentArea()->size();
+    applyFont();
+    widget_->show();
+}
+
+void RectControl::setLeft(int32_t left) {
+    designRect_.moveLeft(left);
+    applyGeometry();
+}
+
+void RectControl::setTop(int32_t top) {
+    designRect_.moveTop(top);
+    applyGeometry();
+}
+
+void RectControl::setWidth(int32_t width) {
+    designRect_.setWidth(width);
+    applyGeometry();
+}
+
+void RectControl::setHeight(int32_t height) {
+    designRect_.setHeight(height);
+    applyGeometry();
+}
+
+void RectControl::setInitialParent(const std::string& containerName) {
+    Window* owner = window();
+    if (containerName.empty() || !owner)
+        return;
+    Ref<Control> found = owner->controlByName(containerName);
+    auto* containerControl = dynamic_cast<RectControl*>(found.get());
+    if (!containerControl)
+        throw NilObjectException(0, "no container named " + containerName);
+    containerControl->adopt(*this);
+}
+
+void RectControl::adopt(RectControl& child) {
+    child.container_ = this;
+    children_.push_back(child.weak_from_this());
+    child.updateShown();
+}
+
+std::vector<RectControl*> RectControl::children() const {
+    std::vector<RectControl*> alive;
+    for (const auto& child : children_)
+        if (auto object = child.lock())
+            alive.push_back(static_cast<RectControl*>(object.get()));
+    return alive;
+}
+
+void RectControl::setTabStop(bool tabStop) {
+    if (widget_)
+        widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void RectControl::setEnabled(bool enabled) {
+    uiTrap();
+    storeValue("Enabled", enabled);
+    if (widget_)
+        widget_->setEnabled(enabled);
+}
+
+bool RectControl::enabled() const { return widget_ && widget_->isEnabled(); }
+
+void RectControl::setVisible(bool visible) {
+    visible_ = visible;
+    updateShown();
+}
+
+bool RectControl::shown() const {
+    return visible_ && (!container_ || (container_->shown() && container_->showsChild(*this)));
+}
+
+bool RectControl::showsChild(const RectControl&) const { return true; }
+
+void RectControl::updateShown() {
+    if (widget_)
+        widget_->setVisible(shown());
+    for (RectControl* child : children())
+        child->updateShown();
+}
+
+void RectControl::setHelpTag(const std::string& helpTag) {
+    if (widget_)
+        widget_->setToolTip(QString::fromStdString(helpTag));
+}
+
+void RectControl::setTextFont(const std::string& family) {
+    fontFamily_ = family;
+    applyFont();
+}
+
+void RectControl::setBold(bool bold) {
+    bold_ = bold;
+    applyFont();
+}
+
+void RectControl::setItalic(bool italic) {
+    italic_ = italic;
+    applyFont();
+}
+
+void RectControl::setUnderline(bool underline) {
+    underline_ = underline;
+    applyFont();
+}
+
+void RectControl::setTextSize(float size) {
+    uiTrap();
+    textSize_ = size;
+    applyFont();
+}
+
+void RectControl::setTextUnit(uint8_t unit) {
+    uiTrap();
+    textUnit_ = unit;
+    applyFont();
+}
+
+// "System" is the desktop's default font; a size in the default unit is in pixels, as one point
+// was one pixel where these layouts were drawn.
+void RectControl::applyFont() {
+    if (!widget_)
+        return;
+    QFont font = QApplication::font();
+    if (fontFamily_ != "System" && !fontFamily_.empty())
+        font.setFamily(QString::fromStdString(fontFamily_));
+    if (textSize_ > 0)
+        font.setPixelSize(int(textSize_ + 0.5f));
+    font.setBold(bold_);
+    font.setItalic(italic_);
+    font.setUnderline(underline_);
+    widget_->setFont(font);
+}
+
+QRect RectControl::bounds() const { return widget_ ? widget_->geometry() : QRect(); }
+
+void RectControl::Refresh(bool immediately) {
+    uiTrap();
+    if (!widget_)
+        return;
+    if (immediately && (!sinceRepaint_.isValid() || sinceRepaint_.elapsed() >= frameMilliseconds)) {
+        widget_->repaint();
+        sinceRepaint_.start();
+    } else {
+        widget_->update();
+    }
+}
+
+void RectControl::followWindow(QSize contentSize) {
+    contentSize_ = contentSize;
+    applyGeometry();
+}
+
+void RectControl::applyGeometry() {
+    if (!widget_)
+        return;
+    int dx = contentSize_.width() - designContentSize_.width();
+    int dy = contentSize_.height() - designContentSize_.height();
+    QRect rect = designRect_;
+    if (locks_.right && locks_.left)
+        rect.setWidth(rect.width() + dx);
+    else if (locks_.right)
+        rect.translate(dx, 0);
+    if (locks_.bottom && locks_.top)
+        rect.setHeight(rect.height() + dy);
+    else if (locks_.bottom)
+        rect.translate(0, dy);
+    widget_->setGeometry(rect);
+}
+
+} // namespace fw

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "Component.h"
+#include "framework/runtime/Delegate.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QRect>
+
+#include <map>
+#include <string>
+#include <vector>
+
+class QWidget;
+class QFont;
+
+namespace fw {
+
+class Window;
+
+// The root of the control classes: a named part of a window whose events can be bound to
+// delegates. Events: Close, CreatePane, Open.
+class Control : public Component {
+    FW_OBJECT
+public:
+    void attachTo(Window& window);
+    Window* window() const;
+
+    // Binds the delegate to that event of this one control; the binding keeps the delegate.
+    void addEventHandler(const std::string& eventName, Delegate handler);
+    // Calls the delegate bound to the event, if any, with this control as its argument.
+    void raiseEvent(std::string_view eventName);
+
+    void setName(const std::string& name) { name_ = name; }
+    const std::string& name() const { return name_; }
+
+private:
+    std::weak_ptr<Object> window_;
+    Window* windowPointer_ = nullptr;
+    std::string name_;
+    std::map<std::string, Delegate, std::less<>> handlers_;
+};
+
+// A control with a rectangle in window coordinates, anchoring locks, a font, a help tag, an
+// enabled state, and a place in a container (and on a page of a tab panel).
+class RectControl : public Control {
+    FW_OBJECT
+public:
+    ~RectControl() override;
+
+    // The default control constructor: the main-thread check, then the control's widget is
+    // made in its window's content area.
+    void Constructor();
+    QWidget* widget() const { return widget_; }
+
+    void setLeft(int32_t left);
+    void setTop(int32_t top);
+    void setWidth(int32_t width);
+    void setHeight(int32_t height);
+    void setLockLeft(bool lock) { locks_.left = lock; }
+    void setLockTop(bool lock) { locks_.top = lock; }
+    void setLockRight(bool lock) { locks_.right = lock; }
+    void setLockBottom(bool lock) { locks_.bottom = lock; }
+    void setTabPanelIndex(int32_t page) { page_ = page; }
+    void setInitialParent(const std::string& containerName);
+    void setTabIndex(int32_t index) { tabIndex_ = index; }
+    void setTabStop(bool tabStop);
+    void setEnabled(bool enabled);
+    void setVisible(bool visible);
+    void setHelpTag(const std::string& helpTag);
+    void setTextFont(const std::string& family);
+    void setBold(bool bold);
+    void setItalic(bool italic);
+    void setUnderline(bool underline);
+    // The font size in the unit of the text unit (0, the default unit, is pixels here).
+    void setTextSize(float size);
+    void setTextUnit(uint8_t unit);
+
+    bool enabled() const;
+    bool visible() const { return visible_; }
+    // Whether the control shows: visible, in a shown container, on the page shown.
+    bool shown() const;
+    QRect bounds() const;
+    int32_t tabIndex() const { return tabIndex_; }
+    int32_t page() const { return page_; }
+    RectControl* container() const { return container_; }
+
+    // Repaints the control: at once (at most once per display frame), or with the next paint.
+    void Refresh(bool immediately);
+
+    // Follows a resize of the window's content area with the locked edges.
+    void followWindow(QSize contentSize);
+    void updateShown();
+
+protected:
+    virtual QWidget* createWidget(QWidget* parent) = 0;
+    // Whether a child of this container shows; a tab panel shows only its page's children.
+    virtual bool showsChild(const RectControl& child) const;
+    void adopt(RectControl& child);
+    std::vector<RectControl*> children() const;
+
+    void applyFont();
+
+private:
+    struct Locks {
+        bool left = false, top = false, right = false, bottom = false;
+    };
+
+    void applyGeometry();
+
+    QPointer<QWidget> widget_;
+    QRect designRect_;
+    QSize designContentSize_;
+    QSize contentSize_;
+    Locks locks_;
+    int32_t page_ = 0;
+    int32_t tabIndex_ = 0;
+    bool visible_ = true;
+    RectControl* container_ = nullptr;
+    std::vector<std::weak_ptr<Object>> children_;
+    std::string fontFamily_ = "System";
+    float textSize_ = 0;
+    uint8_t textUnit_ = 0;
+    bool bold_ = false, italic_ = false, underline_ = false;
+    QElapsedTimer sinceRepaint_;
+};
+
+// The properties that every rectangle control's layout record carries.
+void addRectControlProperties(ClassBuilder& builder);
+
+} // namespace fw

@@ -1,0 +1,43 @@
+#include "Label.h"
+
+#include "framework/runtime/MainThread.h"
+
+#include <QLabel>
+
+namespace fw {
+
+const ClassTable& Label::lookup() {
+    static const ClassTable& table =
+        ClassBuilder("Label", &RectControl::lookup())
+            .property(property("Text", &Label::setText))
+            .property(property("TextAlign", &Label::setTextAlign))
+            .property(storedProperty("TextColor", ValueType::Colour))
+            .property(property("MultiLine", &Label::setMultiLine))
+            .property(storedProperty("Selectable", ValueType::Boolean))
+            .property(storedProperty("Transparent", ValueType::Boolean))
+            .build();
+    return table;
+}
+
+QWidget* Label::createWidget(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+void Label::setText(const std::string& text) {
+    uiTrap();
+    text_ = text;
+    static_cast<QLabel*>(widget())->setText(QString::fromStdString(text));
+}
+
+void Label::setTextAlign(int32_t alignment) {
+    static constexpr Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignHCenter,
+                                                   Qt::AlignRight};
+    Qt::Alignment chosen = alignment >= 0 && alignment < 4 ? horizontal[alignment] : Qt::AlignLeft;
+    static_cast<QLabel*>(widget())->setAlignment(chosen | Qt::AlignVCenter);
+}
+
+void Label::setMultiLine(bool multiLine) { static_cast<QLabel*>(widget())->setWordWrap(multiLine); }
+
+} // namespace fw

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Control.h"
+
+namespace fw {
+
+// A line of static text.
+class Label : public RectControl {
+    FW_OBJECT
+public:
+    // Replaces the text; the label repaints with the next paint unless refreshed.
+    void setText(const std::string& text);
+    const std::string& text() const { return text_; }
+    void setTextAlign(int32_t alignment);
+    void setMultiLine(bool multiLine);
+
+protected:
+    QWidget* createWidget(QWidget* parent) override;
+
+private:
+    std::string text_;
+};
+
+} // namespace fw

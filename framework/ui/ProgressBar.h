@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Control.h"
+
+namespace fw {
+
+// A bar showing a value between 0 and a maximum.
+class ProgressBar : public RectControl {
+    FW_OBJECT
+public:
+    void setValue(int32_t value);
+    void setMaximum(int32_t maximum);
+    int32_t value() const { return value_; }
+    int32_t maximum() const { return maximum_; }
+
+protected:
+    QWidget* createWidget(QWidget* parent) override;
+
+private:
+    int32_t value_ = 0;
+    int32_t maximum_ = 100;
+};
+
+} // namespace fw

@@ -1,0 +1,20 @@
+#include "QuitMenuItem.h"
+
+#include "Runtime.h"
+#include "framework/runtime/ClassBuilder.h"
+
+namespace fw {
+
+const ClassTable& QuitMenuItem::lookup() {
+    static const ClassTable& table = ClassBuilder("QuitMenuItem", &MenuItem::lookup())
+                                         .method<&QuitMenuItem::Event_Action>("Event_Action")
+                                         .implement<&QuitMenuItem::Event_Action>("Action")
+                                         .build();
+    return table;
+}
+
+bool QuitMenuItem::Event_Action() {
+    return quitApplication();
+}
+
+} // namespace fw

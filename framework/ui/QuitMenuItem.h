@@ -1,0 +1,15 @@
+#pragma once
+
+#include "MenuItem.h"
+
+namespace fw {
+
+// The Quit item: choosing it quits the application.
+class QuitMenuItem : public MenuItem {
+    FW_OBJECT
+public:
+    // Hands the item to the runtime's quit action and answers that action's result.
+    bool Event_Action() override;
+};
+
+} // namespace fw

@@ -1,0 +1,172 @@
+#include "Runtime.h"
+
+#include "Application.h"
+#include "DialogHost.h"
+#include "Window.h"
+#include "framework/runtime/Exceptions.h"
+#include "framework/runtime/MainThread.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMetaObject>
+#include <QTimer>
+#include <QtDebug>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
+
+namespace fw {
+
+namespace {
+
+struct RuntimeState {
+    std::unique_ptr<QApplication> ownedApplication;
+    Ref<Application> application;
+    ExceptionHelper helper = nullptr;
+    int32_t pluginEntries = -1;
+};
+
+RuntimeState& state() {
+    static RuntimeState runtime;
+    return runtime;
+}
+
+// A display frame: the longest a long walk goes without painting the window.
+constexpr int frameMilliseconds = 16;
+
+} // namespace
+
+void RuntimeInit() {
+    traceRuntime("RuntimeInit");
+    recordMainThread();
+    // A write past a file-size limit then fails with EFBIG instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    if (!QCoreApplication::instance()) {
+        // The program reads no arguments: Qt is given the program's name alone.
+        static int argumentCount = 1;
+        static char programName[] = "quorvelle";
+        static char* arguments[] = {programName, nullptr};
+        state().ownedApplication = std::make_unique<QApplication>(argumentCount, arguments);
+    }
+    QApplication::setApplicationDisplayName("Quorvelle");
+    QApplication::setQuitOnLastWindowClosed(true);
+}
+
+int32_t RuntimeExit() {
+    traceRuntime("RuntimeExit");
+    state().application = nullptr;
+    state().helper = nullptr;
+    state().pluginEntries = -1;
+    state().ownedApplication.reset();
+    forgetMainThread();
+    return 0;
+}
+
+void runFrameworkInitialization(PlainEntry lateStartup) {
+    traceRuntime("RunFrameworkInitialization");
+    if (lateStartup)
+        lateStartup();
+}
+
+void RuntimeRun() {
+    traceRuntime("RuntimeRun");
+    if (!Window::openWindows().empty())
+        QApplication::exec();
+}
+
+bool quitApplication() {
+    traceRuntime("Quit");
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    return true;
+}
+
+void RuntimeInitExternalClasses() {
+    traceRuntime("InitExternalClasses");
+}
+
+void InitPluginEntrypoints() {
+    traceRuntime("InitPluginEntrypoints");
+    state().pluginEntries = 0;
+}
+
+int32_t pluginEntryCount() {
+    return state().pluginEntries;
+}
+
+void registerAppObject(const Ref<Application>& application) {
+    traceRuntime("RegisterAppObject");
+    state().application = application;
+}
+
+Ref<Application> applicationObject() {
+    return state().application;
+}
+
+std::exception_ptr callFunctionWithExceptionHandling(void (*function)(void*), void* argument) {
+    try {
+        function(argument);
+    } catch (const RuntimeException&) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+void setExceptionHelper(ExceptionHelper helper) {
+    traceRuntime("SetExceptionHelper");
+    state().helper = helper;
+}
+
+ExceptionHelper exceptionHelper() {
+    return state().helper;
+}
+
+namespace {
+
+std::string exceptionClassName(const std::exception& exception) {
+    if (auto* runtimeException = dynamic_cast<const RuntimeException*>(&exception))
+        return runtimeException->className();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(typeid(exception).name(), nullptr, nullptr, &status), std::free);
+    return status == 0 ? demangled.get() : typeid(exception).name();
+}
+
+} // namespace
+
+std::string unhandledExceptionText(const std::exception& exception) {
+    auto* runtimeException = dynamic_cast<const RuntimeException*>(&exception);
+    std::string text =
+        "An exception of class " + exceptionClassName(exception) + " was not handled.";
+    if (!runtimeException)
+        return text + "\n" + exception.what();
+    if (runtimeException->errorNumber() != 0)
+        text += "\nError number " + std::to_string(runtimeException->errorNumber()) + ": " +
+                std::strerror(runtimeException->errorNumber());
+    if (!runtimeException->message().empty())
+        text += "\n" + runtimeException->message();
+    return text;
+}
+
+void unhandledException(const std::exception& exception) {
+    traceRuntime("UnhandledException");
+    try {
+        MsgBox(unhandledExceptionText(exception));
+    } catch (const std::exception& failure) {
+        qWarning("Could not report an unhandled exception: %s", failure.what());
+    }
+}
+
+void RuntimeBackgroundTask() {
+    static QElapsedTimer sincePaint;
+    if (sincePaint.isValid() && sincePaint.elapsed() < frameMilliseconds)
+        return;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    sincePaint.start();
+}
+
+} // namespace fw

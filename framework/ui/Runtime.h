@@ -1,0 +1,64 @@
+#pragma once
+
+#include "framework/runtime/Ref.h"
+#include "framework/runtime/Trace.h"
+
+#include <exception>
+#include <functional>
+#include <string_view>
+
+namespace fw {
+
+class Application;
+class RuntimeException;
+
+// The framework's life: started once, an event loop, ended once.
+
+// Starts the framework: records the main thread, makes the Qt application object when the
+// process has none yet, and sets up the process for safe file writing.
+void RuntimeInit();
+// Ends the framework: closes what is left and returns the exit status (0 after a normal quit).
+int32_t RuntimeExit();
+
+using PlainEntry = void (*)();
+// Initialises the framework and calls the entry back once, on the main thread.
+void runFrameworkInitialization(PlainEntry lateStartup);
+// Runs the event loop until the application quits.
+void RuntimeRun();
+// The runtime's quit action: ends the event loop once the current event is handled.
+bool quitApplication();
+
+void RuntimeInitExternalClasses();
+void InitPluginEntrypoints();
+int32_t pluginEntryCount();
+
+void registerAppObject(const Ref<Application>& application);
+Ref<Application> applicationObject();
+
+// The exception helper: calls the function with the pointer and returns the RuntimeException
+// that it raised, or nullptr; any other exception passes on.
+using ExceptionHelper = std::exception_ptr (*)(void (*function)(void*), void* argument);
+std::exception_ptr callFunctionWithExceptionHandling(void (*function)(void*), void* argument);
+void setExceptionHelper(ExceptionHelper helper);
+ExceptionHelper exceptionHelper();
+
+// The handling of an exception that nothing caught: a modal message naming the exception's
+// class, its error number with the system's text for it, and its message.
+void unhandledException(const std::exception& exception);
+std::string unhandledExceptionText(const std::exception& exception);
+
+// The event boundary: every call from Qt into the program passes through here, so that no C++
+// exception ever reaches Qt.
+template <class F> void guarded(F&& call) noexcept {
+    try {
+        call();
+    } catch (const std::exception& exception) {
+        unhandledException(exception);
+    }
+}
+
+// The yield point at the end of every step of a long walk: keeps the window painted and
+// answering the window system at most once per display frame, without delivering user input.
+void RuntimeBackgroundTask();
+
+} // namespace fw

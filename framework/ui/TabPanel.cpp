@@ -1,0 +1,48 @@
+#include "TabPanel.h"
+
+#include <QTabWidget>
+
+namespace fw {
+
+const ClassTable& TabPanel::lookup() {
+    static const ClassTable& table = [] () -> const ClassTable& {
+        static const ClassTable& pagePanel =
+            ClassBuilder("PagePanel", &RectControl::lookup()).event("Change").build();
+        return ClassBuilder("TabPanel", &pagePanel)
+            .property(property("TabDefinition", &TabPanel::setTabDefinition))
+            .property(storedProperty("SmallTabs", ValueType::Boolean))
+            .property(property("Value", &TabPanel::setValue))
+            .build();
+    }();
+    return table;
+}
+
+QWidget* TabPanel::createWidget(QWidget* parent) {
+    auto* tabs = new QTabWidget(parent);
+    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [this] {
+        for (RectControl* child : children())
+            child->updateShown();
+        raiseEvent("Change");
+    });
+    return tabs;
+}
+
+QTabWidget* TabPanel::tabs() const { return static_cast<QTabWidget*>(widget()); }
+
+void TabPanel::setTabDefinition(const std::string& captions) {
+    tabs()->clear();
+    for (const QString& caption : QString::fromStdString(captions).split(QChar('\r')))
+        tabs()->addTab(new QWidget, caption);
+}
+
+void TabPanel::setValue(int32_t page) { tabs()->setCurrentIndex(page); }
+
+int32_t TabPanel::value() const { return int32_t(tabs()->currentIndex()); }
+
+int32_t TabPanel::pageCount() const { return int32_t(tabs()->count()); }
+
+bool TabPanel::showsChild(const RectControl& child) const {
+    return child.page() == 0 || child.page() == value() + 1;
+}
+
+} // namespace fw

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Control.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QStackedWidget;
+
+namespace fw {
+
+// An editable text field: one line, or several lines with a vertical scroll bar.
+class TextArea : public RectControl {
+    FW_OBJECT
+public:
+    // The field's whole current text, UTF-8. Reading an unchanged text converts nothing again.
+    const std::string& Text() const;
+    void setText(const std::string& text);
+    void setMultiLine(bool multiLine);
+    bool multiLine() const { return multiLine_; }
+    // The most characters the field takes; 0 sets no limit.
+    void setLimitText(int32_t limit);
+    void setReadOnly(bool readOnly);
+    void setScrollBarVertical(bool shown);
+    void setLineSpacing(double spacing);
+    double lineSpacing() const { return lineSpacing_; }
+
+protected:
+    QWidget* createWidget(QWidget* parent) override;
+
+private:
+    void textEdited();
+
+    QStackedWidget* stack_ = nullptr;
+    QLineEdit* line_ = nullptr;
+    QPlainTextEdit* lines_ = nullptr;
+    bool multiLine_ = true;
+    int32_t limit_ = 0;
+    double lineSpacing_ = 1.0;
+    mutable std::string text_;
+    mutable bool textKnown_ = false;
+};
+
+} // namespace fw

@@ -1,0 +1,320 @@
+#include "Window.h"
+
+#include "Control.h"
+#include "MenuBar.h"
+#include "MenuItem.h"
+#include "WindowWidget.h"
+#include "framework/files/Picture.h"
+#include "framework/runtime/Introspection.h"
+#include "framework/runtime/MainThread.h"
+#include "Runtime.h"
+
+#include <QApplication>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace fw {
+
+namespace {
+
+std::vector<Ref<Window>>& windowList() {
+    static std::vector<Ref<Window>> windows;
+    return windows;
+}
+
+} // namespace
+
+const ClassTable& Window::lookup() {
+    static const ClassTable& table =
+        ClassBuilder("Window")
+            .declaredMethods({"AcceptFileDrop", "AcceptMacDataDrop", "AcceptPictureDrop",
+                              "AcceptRawDataDrop", "AcceptTextDrop", "Close", "Constructor",
+                              "Control", "DrawInto", "FocusNext", "FocusPrevious", "Hide",
+                              "Maximize", "Minimize", "Operator_Convert", "Refresh", "RefreshRect",
+                              "Restore", "SetFocus", "Show", "ShowModal", "ShowModalWithin",
+                              "ShowWithin", "TrueWindow", "UpdateNow", "Window", "_AddControl",
+                              "_AddMenuHandler", "_CallActivated", "_CallDeactivated",
+                              "_CallMouseDown", "_CallMoved", "_CallResized", "_CallResizing",
+                              "_ControlByName", "_ControlByNameIndex", "_EnableMenuItems",
+                              "_HandleMenuCommand", "_KeyDown", "_MouseEnter", "_MouseExit",
+                              "_MouseMove", "_MouseWheel", "_Move", "_Paint", "_RemoveControl",
+                              "_UnifiedClose", "_Update", "__DependencyList", "__New"})
+            .events({"Activate", "AddMenuHandlers", "CancelClose", "Close",
+                     "ConstructContextualMenu", "ContentsChanged", "ContextualMenuAction",
+                     "CreateControls", "Deactivate", "DragEnter", "DragExit", "DragOver",
+                     "DropObject", "EnableMenuItems", "KeyDown", "KeyUp", "Layout", "Maximize",
+                     "Minimize", "MouseDown", "MouseDrag", "MouseEnter", "MouseExit", "MouseMove",
+                     "MouseUp", "MouseWheel", "Moved", "Open", "Paint", "Resized", "Resizing",
+                     "Restore", "SetupBindings"})
+            .property(storedProperty("Placement", ValueType::Int32))
+            .property(property("Width", &Window::setWidth))
+            .property(property("Height", &Window::setHeight))
+            .property(property("MinWidth", &Window::setMinWidth))
+            .property(property("MinHeight", &Window::setMinHeight))
+            .property(property("MaxWidth", &Window::setMaxWidth))
+            .property(property("MaxHeight", &Window::setMaxHeight))
+            .property(storedProperty("Frame", ValueType::Int32))
+            .property(storedProperty("Composite", ValueType::Boolean))
+            .property(storedProperty("HasBackColor", ValueType::Boolean))
+            .property(storedProperty("BackColor", ValueType::Colour))
+            .property(property("Title", &Window::setTitle))
+            .property(property("Visible", &Window::setVisible))
+            .property(storedProperty("FullScreen", ValueType::Boolean))
+            .property(property("MenuBarVisible", &Window::setMenuBarVisible))
+            .property(property("CloseButton", &Window::setCloseButton))
+            .property(property("Resizeable", &Window::setResizeable))
+            .property(storedProperty("LiveResize", ValueType::Boolean))
+            .property(property("MaximizeButton", &Window::setMaximizeButton))
+            .property(property("MinimizeButton", &Window::setMinimizeButton))
+            .property(storedProperty("MacProcId", ValueType::Int32))
+            .property(storedProperty("Backdrop", ValueType::Object))
+            .property(storedProperty("MenuBar", ValueType::Object))
+            .property(storedProperty("Left", ValueType::Int32))
+            .property(storedProperty("Top", ValueType::Int32))
+            .property(storedProperty("MouseCursor", ValueType::Object))
+            .property(storedProperty("Focus", ValueType::Object))
+            .property(storedProperty("ContentsChanged", ValueType::Boolean))
+            .property(storedProperty("DockItem", ValueType::Object))
+            .property(storedProperty("AcceptFocus", ValueType::Boolean))
+            .readOnlyProperties({"ActiveControl", "Bounds", "CancelButton", "ContentBounds",
+                                 "ControlCount", "DefaultButton", "Graphics", "Handle", "IsActive",
+                                 "IsFrontmost", "Modal", "MouseX", "MouseY", "Parent",
+                                 "ScaleFactor", "TitleBarHeight", "ToolbarHeight", "Type",
+                                 "WindowID"})
+            .build();
+    return table;
+}
+
+Window::Window() = default;
+
+Window::~Window() {
+    controls_.clear();
+    menuBarView_.reset();
+    widget_.reset();
+}
+
+void Window::Constructor() {
+    uiTrap();
+    widget_ = std::make_unique<WindowWidget>(*this);
+    content_ = widget_->content();
+    raiseEvent("Layout", {});
+    raiseEvent("CreateControls", {});
+    raiseEvent("AddMenuHandlers", {shared_from_this()});
+    applyTabOrder();
+    windowList().push_back(Ref<Window>(std::static_pointer_cast<Window>(shared_from_this())));
+    for (const Ref<Control>& control : controls_)
+        control->raiseEvent("Open");
+    raiseEvent("Open", {});
+    widget_->adjustSize();
+    built_ = true;
+    if (value<bool>("Visible", true))
+        widget_->show();
+}
+
+// Tab goes through the window's own controls by tab index; after a container come its children,
+// page by page, by their tab indexes.
+void Window::applyTabOrder() {
+    std::vector<QWidget*> order;
+    std::function<void(const RectControl*)> visit = [&](const RectControl* container) {
+        std::vector<RectControl*> level;
+        for (const Ref<Control>& control : controls_)
+            if (auto* rect = dynamic_cast<RectControl*>(control.get()))
+                if (rect->container() == container)
+                    level.push_back(rect);
+        std::stable_sort(level.begin(), level.end(), [](const RectControl* a, const RectControl* b) {
+            return std::pair(a->page(), a->tabIndex()) < std::pair(b->page(), b->tabIndex());
+        });
+        for (RectControl* rect : level) {
+            if (rect->widget() && rect->widget()->focusPolicy() != Qt::NoFocus)
+                order.push_back(rect->widget());
+            visit(rect);
+        }
+    };
+    visit(nullptr);
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void Window::raiseEvent(std::string_view name, const ObjectArray& arguments) {
+    const EventRecord* event = classTable().event(name);
+    if (event && event->implementation)
+        event->implementation(this, &arguments);
+}
+
+void Window::addControl(const std::string& name, const Ref<Control>& control) {
+    uiTrap();
+    control->setName(name);
+    controls_.push_back(control);
+}
+
+Ref<Control> Window::controlByName(std::string_view name) const {
+    auto found = std::find_if(controls_.begin(), controls_.end(),
+                              [&](const Ref<Control>& c) { return c->name() == name; });
+    return found == controls_.end() ? nullptr : *found;
+}
+
+void Window::setBackdrop(const Ref<Picture>& picture) {
+    uiTrap();
+    backdrop_ = picture;
+    if (content_)
+        content_->update();
+}
+
+Ref<MenuBar> Window::menuBar() const {
+    uiTrap();
+    return menuBar_;
+}
+
+void Window::setMenuBar(const Ref<MenuBar>& bar) {
+    uiTrap();
+    menuBar_ = bar;
+    installMenuBarView();
+}
+
+void Window::addMenuHandler(const std::string& itemName, Invoker entry) {
+    uiTrap();
+    menuHandlers_.emplace_back(itemName, std::move(entry));
+}
+
+bool Window::hasMenuHandler(std::string_view itemName) const {
+    return std::any_of(menuHandlers_.begin(), menuHandlers_.end(),
+                       [&](const auto& handler) { return handler.first == itemName; });
+}
+
+bool Window::handleMenuCommand(MenuItem& item) {
+    auto handler = std::find_if(menuHandlers_.begin(), menuHandlers_.end(), [&](const auto& h) {
+        return h.first == item.Name();
+    });
+    if (handler == menuHandlers_.end())
+        return false;
+    bool handled = false;
+    guardedHandler(this, [&] {
+        Variant result = handler->second(this, nullptr);
+        handled = std::holds_alternative<bool>(result) && std::get<bool>(result);
+    });
+    return handled;
+}
+
+void Window::installMenuBarView() {
+    menuBarView_.reset();
+    if (!menuBar_ || !widget_)
+        return;
+    menuBarView_ = std::make_unique<MenuBarView>(menuBar_, *this);
+    widget_->columns()->setMenuBar(menuBarView_->widget());
+    setMenuBarVisible(value<bool>("MenuBarVisible", true));
+}
+
+void Window::enableMenuItems() {
+    uiTrap();
+    raiseEvent("EnableMenuItems", {});
+    if (menuBarView_)
+        menuBarView_->updateEnabledStates();
+}
+
+void Window::Close() {
+    uiTrap();
+    if (widget_)
+        widget_->close();
+}
+
+void Window::closed() {
+    getType(*this);
+    const Window* closing = this;
+    // The window leaves the framework's list once its close event has been handled.
+    QMetaObject::invokeMethod(
+        qApp,
+        [closing] {
+            std::erase_if(windowList(), [&](const Ref<Window>& w) { return w.get() == closing; });
+        },
+        Qt::QueuedConnection);
+}
+
+QWidget* Window::contentArea() const { return content_; }
+QWidget* Window::widget() const { return widget_.get(); }
+
+const std::vector<Ref<Window>>& Window::openWindows() { return windowList(); }
+
+Ref<Window> Window::implicitWindow(std::string_view className) {
+    for (const Ref<Window>& window : windowList())
+        if (window->classTable().name == className)
+            return window;
+    return nullptr;
+}
+
+void Window::releaseOpenWindows() {
+    std::vector<Ref<Window>> windows = std::move(windowList());
+    windowList().clear();
+}
+
+void Window::setWidth(int32_t width) {
+    if (content_)
+        content_->setDesignSize(QSize(width, value<int32_t>("Height", content_->height())));
+}
+
+void Window::setHeight(int32_t height) {
+    if (content_)
+        content_->setDesignSize(QSize(value<int32_t>("Width", content_->width()), height));
+}
+
+void Window::setMinWidth(int32_t) { updateSizeLimits(); }
+void Window::setMinHeight(int32_t) { updateSizeLimits(); }
+void Window::setMaxWidth(int32_t) { updateSizeLimits(); }
+void Window::setMaxHeight(int32_t) { updateSizeLimits(); }
+
+void Window::updateSizeLimits() {
+    if (!content_)
+        return;
+    if (!value<bool>("Resizeable", true)) {
+        content_->setFixedSize(content_->sizeHint());
+        return;
+    }
+    content_->setMinimumSize(value<int32_t>("MinWidth", 0), value<int32_t>("MinHeight", 0));
+    content_->setMaximumSize(value<int32_t>("MaxWidth", QWIDGETSIZE_MAX),
+                             value<int32_t>("MaxHeight", QWIDGETSIZE_MAX));
+}
+
+void Window::setTitle(const std::string& title) {
+    if (widget_)
+        widget_->setWindowTitle(QString::fromStdString(title));
+}
+
+void Window::setVisible(bool visible) {
+    // While the window is being built it shows at the end of building.
+    if (built_)
+        widget_->setVisible(visible);
+}
+
+void Window::setResizeable(bool) { updateSizeLimits(); }
+void Window::setCloseButton(bool) { updateWindowFlags(); }
+void Window::setMaximizeButton(bool) { updateWindowFlags(); }
+void Window::setMinimizeButton(bool) { updateWindowFlags(); }
+
+void Window::updateWindowFlags() {
+    if (!widget_)
+        return;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint;
+    if (value<bool>("CloseButton", true))
+        flags |= Qt::WindowCloseButtonHint;
+    if (value<bool>("MaximizeButton", true))
+        flags |= Qt::WindowMaximizeButtonHint;
+    if (value<bool>("MinimizeButton", true))
+        flags |= Qt::WindowMinimizeButtonHint;
+    widget_->setWindowFlags(flags);
+}
+
+void Window::setMenuBarVisible(bool visible) {
+    if (widget_ && widget_->columns()->menuBar())
+        widget_->columns()->menuBar()->setVisible(visible);
+}
+
+void guardedHandler(Window* window, const std::function<void()>& handler) {
+    if (window)
+        ++window->busy_;
+    guarded(handler);
+    if (window)
+        --window->busy_;
+}
+
+} // namespace fw

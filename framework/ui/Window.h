@@ -1,0 +1,115 @@
+#pragma once
+
+#include "Component.h"
+#include "MenuBarView.h"
+
+#include "framework/runtime/Casting.h"
+
+#include <QPointer>
+
+#include <functional>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace fw {
+
+class Control;
+class MenuBar;
+class Picture;
+class WindowWidget;
+class ContentArea;
+
+// A top-level window: a menu bar above a content area, the controls held by name, a backdrop
+// picture. Building it raises the class's Layout, CreateControls and AddMenuHandlers events,
+// in that order, where the class implements them; the framework then keeps the window until it
+// is closed.
+class Window : public Component, public MenuCommandTarget {
+    FW_OBJECT
+public:
+    Window();
+    ~Window() override;
+
+    // The default window constructor: the main-thread check, then the window is built.
+    void Constructor();
+
+    // A new, unconstructed, unnamed control of class T made for this window.
+    template <class T> Ref<T> newControl() {
+        auto control = makeRef<T>();
+        control->attachTo(*this);
+        return control;
+    }
+    void addControl(const std::string& name, const Ref<Control>& control);
+    Ref<Control> controlByName(std::string_view name) const;
+    const std::vector<Ref<Control>>& controls() const { return controls_; }
+
+    Ref<Picture> backdrop() const { return backdrop_; }
+    void setBackdrop(const Ref<Picture>& picture);
+    Ref<MenuBar> menuBar() const;
+    void setMenuBar(const Ref<MenuBar>& bar);
+    const MenuBarView* menuBarView() const { return menuBarView_.get(); }
+
+    // Menu commands: choosing an item of this name calls the entry with the window; a True
+    // result means the command was handled.
+    void addMenuHandler(const std::string& itemName, Invoker entry);
+    bool hasMenuHandler(std::string_view itemName) const override;
+    bool handleMenuCommand(MenuItem& item) override;
+    void enableMenuItems();
+
+    void Close();
+    // Whether a handler of the program is running in this window.
+    bool isBusy() const { return busy_ > 0; }
+
+    // Window-coordinate content area below the menu bar.
+    QWidget* contentArea() const;
+    QWidget* widget() const;
+
+    // The open windows that the framework keeps, and the one of a registered class name.
+    static const std::vector<Ref<Window>>& openWindows();
+    static Ref<Window> implicitWindow(std::string_view className);
+    static void releaseOpenWindows();
+
+    // Property effects of the window's layout record.
+    void setWidth(int32_t width);
+    void setHeight(int32_t height);
+    void setMinWidth(int32_t width);
+    void setMinHeight(int32_t height);
+    void setMaxWidth(int32_t width);
+    void setMaxHeight(int32_t height);
+    void setTitle(const std::string& title);
+    void setVisible(bool visible);
+    void setResizeable(bool resizeable);
+    void setCloseButton(bool closeButton);
+    void setMaximizeButton(bool shown);
+    void setMinimizeButton(bool shown);
+    void setMenuBarVisible(bool visible);
+
+private:
+    friend class WindowWidget;
+    friend void guardedHandler(Window* window, const std::function<void()>& handler);
+    void raiseEvent(std::string_view name, const ObjectArray& arguments);
+    void installMenuBarView();
+    void applyTabOrder();
+    void updateSizeLimits();
+    void updateWindowFlags();
+    void closed();
+
+    std::unique_ptr<WindowWidget> widget_;
+    QPointer<ContentArea> content_;
+    std::vector<Ref<Control>> controls_;
+    Ref<Picture> backdrop_;
+    Ref<MenuBar> menuBar_;
+    std::unique_ptr<MenuBarView> menuBarView_;
+    std::vector<std::pair<std::string, Invoker>> menuHandlers_;
+    int busy_ = 0;
+    bool built_ = false;
+};
+
+// Runs a handler of the program for the window (nullptr: none): no exception leaves it, and the
+// window counts as busy meanwhile.
+void guardedHandler(Window* window, const std::function<void()>& handler);
+
+} // namespace fw

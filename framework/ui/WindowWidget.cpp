@@ -1,0 +1,55 @@
+#include "WindowWidget.h"
+
+#include "Control.h"
+#include "Window.h"
+#include "framework/files/Picture.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace fw {
+
+ContentArea::ContentArea(Window& window, QWidget* parent) : QWidget(parent), window_(window) {
+    setAutoFillBackground(true);
+    resize(designSize_);
+}
+
+void ContentArea::setDesignSize(QSize size) {
+    designSize_ = size;
+    resize(size);
+    updateGeometry();
+}
+
+void ContentArea::paintEvent(QPaintEvent*) {
+    if (Ref<Picture> backdrop = window_.backdrop()) {
+        QPainter painter(this);
+        painter.drawImage(QPoint(0, 0), backdrop->image());
+    }
+}
+
+void ContentArea::resizeEvent(QResizeEvent*) {
+    for (const Ref<Control>& control : window_.controls())
+        if (auto* rectControl = dynamic_cast<RectControl*>(control.get()))
+            rectControl->followWindow(size());
+}
+
+WindowWidget::WindowWidget(Window& window)
+    : window_(window), layout_(new QVBoxLayout(this)), content_(new ContentArea(window, this)) {
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    layout_->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    layout_->addWidget(content_);
+}
+
+void WindowWidget::closeEvent(QCloseEvent* event) {
+    // A walk in progress is never cut short: the window closes once the handler has ended.
+    if (window_.isBusy()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    window_.closed();
+}
+
+} // namespace fw

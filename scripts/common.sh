@@ -1,0 +1,20 @@
+# Sourced by the scripts beside it: where the sources and the build trees are.
+# QUORVELLE_BUILD_ROOT moves the build trees elsewhere (default: the repository root), and
+# QUORVELLE_JOBS limits parallel compiling and testing (default: 8).
+
+repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+scripts_dir="$repo_root/scripts"
+build_root="${QUORVELLE_BUILD_ROOT:-$repo_root}"
+jobs="${QUORVELLE_JOBS:-8}"
+
+# build_dir normal|asan: the build tree of that variant.
+build_dir() {
+    case "$1" in
+    normal) echo "$build_root/build" ;;
+    asan) echo "$build_root/build-asan" ;;
+    *)
+        echo "unknown build variant '$1' (expected normal or asan)" >&2
+        return 1
+        ;;
+    esac
+}

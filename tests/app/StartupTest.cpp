@@ -1,0 +1,175 @@
+#include "app/Startup.h"
+#include "app/App.h"
+#include "app/FileTypes.h"
+#include "framework/files/FileTypeRegistry.h"
+#include "framework/files/FolderItem.h"
+#include "framework/runtime/ClassTable.h"
+#include "framework/ui/Runtime.h"
+#include "framework/ui/Window.h"
+#include "tests/support/ScriptedDialogHost.h"
+#include "window/SelectedFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+// Runs the whole program with its boundary recorded; `during` runs at each recorded event.
+struct RecordedRun {
+    Events events;
+    int exitStatus = -1;
+};
+
+RecordedRun runProgram(const std::function<void(std::string_view)>& during) {
+    RecordedRun run;
+    fw::setRuntimeTrace([&](std::string_view event) {
+        run.events.emplace_back(event);
+        during(event);
+    });
+    run.exitStatus = quorvelle::programMain();
+    fw::setRuntimeTrace(nullptr);
+    return run;
+}
+
+// Ends the event loop as soon as it runs, as choosing Quit would.
+void quitWhenTheLoopRuns(std::string_view event) {
+    if (event == "RuntimeRun")
+        fw::quitApplication();
+}
+
+bool inOrder(const Events& events, const Events& expected) {
+    auto position = events.begin();
+    for (const std::string& wanted : expected) {
+        position = std::find(position, events.end(), wanted);
+        if (position == events.end())
+            return false;
+    }
+    return true;
+}
+
+size_t countOf(const Events& events, std::string_view event) {
+    return size_t(std::count(events.begin(), events.end(), event));
+}
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override { fw::clearFileTypeRegistryLog(); }
+    testing_support::ScopedDialogScript dialogs;
+};
+
+TEST_F(StartupTest, TheNormalRoadRunsEveryStepInOrderAndEndsWithTheExitStatus) {
+    bool windowOpenDuringTheLoop = false;
+    RecordedRun run = runProgram([&](std::string_view event) {
+        if (event == "RuntimeRun")
+            windowOpenDuringTheLoop = bool(fw::Window::implicitWindow("Window1.Window1"));
+        quitWhenTheLoopRuns(event);
+    });
+
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(windowOpenDuringTheLoop);
+    EXPECT_TRUE(inOrder(run.events, {"RuntimeInit", "InitializeFramework", "SetExceptionHelper",
+                                     "InitExternalClasses", "InitPluginEntrypoints",
+                                     "RegisterAppObject", "RunFrameworkInitialization",
+                                     "RuntimeRun", "FinalizeFramework", "Release FileTypes.pText",
+                                     "Release MenuBar1._implicitInstance", "RuntimeExit"}))
+        << ::testing::PrintToString(run.events);
+    // No folder was chosen, so there was none to release.
+    EXPECT_EQ(countOf(run.events, "Release Module1.folderselected"), 0u);
+    EXPECT_EQ(countOf(run.events, "UnhandledException"), 0u);
+    EXPECT_TRUE(dialogs->messages().empty());
+    EXPECT_FALSE(FileTypes::pText);
+    EXPECT_TRUE(fw::Window::openWindows().empty());
+}
+
+TEST_F(StartupTest, ShutDownReleasesTheThreeModuleObjectsInOrder) {
+    RecordedRun run = runProgram([](std::string_view event) {
+        if (event == "RuntimeRun")
+            Module1::folderselected = fw::FolderItem::fromPath("/tmp");
+        quitWhenTheLoopRuns(event);
+    });
+
+    EXPECT_TRUE(inOrder(run.events, {"FinalizeFramework", "Release FileTypes.pText",
+                                     "Release Module1.folderselected",
+                                     "Release MenuBar1._implicitInstance", "RuntimeExit"}));
+    EXPECT_FALSE(Module1::folderselected);
+}
+
+TEST_F(StartupTest, TheDocumentTypeIsRegisteredOnceAndDeregisteredAtShutDown) {
+    size_t callsWhenTheLoopRan = 0;
+    runProgram([&](std::string_view event) {
+        if (event == "RuntimeRun")
+            callsWhenTheLoopRan = fw::fileTypeRegistryLog().size();
+        quitWhenTheLoopRuns(event);
+    });
+
+    using Kind = fw::FileTypeRegistryCall::Kind;
+    const auto& log = fw::fileTypeRegistryLog();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(callsWhenTheLoopRan, 1u) << "no deregistration during start-up";
+    EXPECT_EQ(log[0].kind, Kind::Register);
+    EXPECT_EQ(log[0].name, "text");
+    EXPECT_EQ(log[0].creator, "R*ch");
+    EXPECT_EQ(log[0].type, "TEXT");
+    EXPECT_EQ(log[0].extension, "");
+    EXPECT_EQ(log[1].kind, Kind::Deregister);
+    EXPECT_EQ(log[1].name, "text");
+    EXPECT_TRUE(fw::registeredFileTypes().empty());
+}
+
+TEST_F(StartupTest, AnExceptionInEarlyStartUpIsHandledOnceAndShutDownStillRuns) {
+    RecordedRun run = runProgram([](std::string_view event) {
+        if (event == "InitPluginEntrypoints")
+            throw fw::NilObjectException();
+    });
+
+    EXPECT_EQ(countOf(run.events, "UnhandledException"), 1u);
+    EXPECT_EQ(countOf(run.events, "RegisterAppObject"), 0u) << "the rest of early start-up";
+    EXPECT_EQ(countOf(run.events, "RunFrameworkInitialization"), 0u) << "no main window";
+    EXPECT_EQ(countOf(run.events, "RuntimeRun"), 0u) << "no event loop";
+    EXPECT_TRUE(inOrder(run.events, {"UnhandledException", "FinalizeFramework", "RuntimeExit"}));
+    EXPECT_EQ(run.exitStatus, 0);
+    ASSERT_EQ(dialogs->messages().size(), 1u);
+    EXPECT_NE(dialogs->messages()[0].text.find("NilObjectException"), std::string::npos);
+}
+
+TEST_F(StartupTest, TheSystemsClassesRegisterOnceAfterTheFrameworksInTheirOrder) {
+    quorvelle::initializeModule();
+    quorvelle::initializeModule();
+    const auto& classes = fw::registeredClasses();
+    auto position = [&](std::string_view name) {
+        EXPECT_EQ(std::count(classes.begin(), classes.end(), name), 1) << name;
+        return std::find(classes.begin(), classes.end(), name) - classes.begin();
+    };
+    EXPECT_LT(position("Window"), position("Window1.Window1"));
+    EXPECT_LT(position("Window1.Window1"), position("App"));
+    EXPECT_LT(position("App"), position("MenuBar1.MenuBar1"));
+}
+
+TEST(AppClassTest, TheApplicationObjectIsABareApplicationWithAnEmptyConstructor) {
+    const fw::ClassTable& app = quorvelle::App::lookup();
+    const fw::ClassTable& base = fw::Application::lookup();
+    EXPECT_EQ(app.name, "App");
+    EXPECT_EQ(app.parent, &base);
+    EXPECT_EQ(base.members.size(), 45u);
+    EXPECT_EQ(base.events.size(), 10u);
+    EXPECT_EQ(base.properties.size(), 18u);
+    ASSERT_EQ(app.members.size(), 46u);
+    ASSERT_EQ(app.methods.size(), base.methods.size() + 1);
+    EXPECT_TRUE(std::equal(base.methods.begin(), base.methods.end(), app.methods.begin()));
+    const fw::MemberRecord& constructor = app.members.back();
+    EXPECT_EQ(constructor.name, "Constructor");
+    EXPECT_EQ(constructor.signature, "%%");
+    ASSERT_EQ(constructor.attributes.size(), 1u);
+    EXPECT_EQ(constructor.attributes[0].name, "__Scope");
+    EXPECT_EQ(constructor.attributes[0].value, "Public");
+    for (const fw::EventRecord& event : app.events)
+        EXPECT_FALSE(event.implementation) << event.name;
+}
+
+} // namespace

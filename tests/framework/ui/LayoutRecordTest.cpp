@@ -1,0 +1,445 @@
+#include "framework/ui/LayoutRecord.h"
+
+#include "framework/runtime/ClassBuilder.h"
+#include "framework/runtime/Object.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fw {
+namespace {
+
+using namespace std::string_literals;
+
+std::string encode(const std::vector<LayoutEntry>& entries) {
+    LayoutRecordWriter writer;
+    for (const LayoutEntry& entry : entries)
+        writer.value(entry.key, entry.value);
+    return writer.bytes();
+}
+
+const std::vector<LayoutEntry>& windowEntries() {
+    static const std::vector<LayoutEntry> entries = {
+        {"Placement", 0},
+        {"Width", 800},
+        {"Height", 500},
+        {"MinWidth", 800},
+        {"MinHeight", 500},
+        {"MaxWidth", 2048},
+        {"MaxHeight", 1024},
+        {"Frame", 0},
+        {"Composite", false},
+        {"HasBackColor", false},
+        {"BackColor", Colour{0xFF, 0xFF, 0xFF}},
+        {"Title", "Quorvelle"s},
+        {"Visible", true},
+        {"FullScreen", false},
+        {"MenuBarVisible", true},
+        {"CloseButton", true},
+        {"Resizeable", true},
+        {"LiveResize", true},
+        {"MaximizeButton", false},
+        {"MinimizeButton", false},
+        {"MacProcID", 0},
+    };
+    return entries;
+}
+
+// A heap copy of exactly the record's bytes, so that the sanitizer sees any read past its end.
+std::unique_ptr<char[]> exactCopy(std::string_view bytes) {
+    auto copy = std::make_unique<char[]>(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), copy.get());
+    return copy;
+}
+
+// The message of the LayoutRecordException that the call raises; fails the test when it
+// raises none.
+template <typename Call> std::string failureOf(Call call) {
+    try {
+        call();
+    } catch (const LayoutRecordException& e) {
+        return e.message();
+    }
+    ADD_FAILURE() << "no LayoutRecordException";
+    return {};
+}
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST(LayoutRecord, WindowRecordHasItsPinnedBytes) {
+    std::string record = encode(windowEntries());
+
+    EXPECT_EQ(record.size(), 276u);
+    EXPECT_EQ(decodeLayoutRecord(record), windowEntries());
+
+    const std::string pinned[] = {
+        "\x57\x69\x64\x74\x68\x20\x00\x00\x03\x20"s,
+        "\x43\x6F\x6D\x70\x6F\x73\x69\x74\x65\x20\x00"s,
+        "\x42\x61\x63\x6B\x43\x6F\x6C\x6F\x72\x20\xFF\xFF\xFF"s,
+        "\x54\x69\x74\x6C\x65\x20\x00\x00\x00\x09"s + "Quorvelle",
+    };
+    for (const std::string& entry : pinned)
+        EXPECT_TRUE(contains(record, entry)) << entry;
+    EXPECT_TRUE(record.ends_with("MacProcID \x00\x00\x00\x00"s));
+}
+
+TEST(LayoutRecord, EncodesEachValueTypeAndReadsItBack) {
+    struct Case {
+        std::string key;
+        PropertyValue value;
+        std::string valueBytes;
+    };
+    const Case cases[] = {
+        {"Index", INT32_MIN, "\x80\x00\x00\x00"s},
+        {"Index", -1, "\xFF\xFF\xFF\xFF"s},
+        {"Index", INT32_MAX, "\x7F\xFF\xFF\xFF"s},
+        {"Width", 800, "\x00\x00\x03\x20"s},
+        {"Visible", false, "\x00"s},
+        {"Visible", true, "\x01"s},
+        {"TextColor", Colour{0x12, 0x34, 0x56}, "\x12\x34\x56"s},
+        {"HelpTag", ""s, "\x00\x00\x00\x00"s},
+        {"Caption", "Select Folder"s, "\x00\x00\x00\x0DSelect Folder"s},
+        {"TabDefinition", "Append\rSearch and Replace"s,
+         "\x00\x00\x00\x19"s + "Append\rSearch and Replace"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + " " + c.valueBytes);
+        std::string record = encode({{c.key, c.value}});
+        EXPECT_EQ(record, c.key + " " + c.valueBytes);
+        EXPECT_EQ(decodeLayoutRecord(record), (std::vector<LayoutEntry>{{c.key, c.value}}));
+    }
+}
+
+TEST(LayoutRecord, SpacesInsideValuesEndNothing) {
+    const std::vector<LayoutEntry> entries = {
+        {"Width", 800},       {"Caption", "Batch Search and Replace"s}, {"HelpTag", ""s},
+        {"Left", 0x20202020}, {"BackColor", Colour{0x20, 0x20, 0x20}},  {"Text", " "s},
+        {"Enabled", true},
+    };
+    EXPECT_EQ(decodeLayoutRecord(encode(entries)), entries);
+}
+
+TEST(LayoutRecord, EmptyRecordHasNoEntries) {
+    EXPECT_TRUE(decodeLayoutRecord("").empty());
+}
+
+// The keys that each class's records carry, in record order.
+std::vector<std::string_view> controlKeys(std::vector<std::string_view> ownKeys) {
+    std::vector<std::string_view> keys = {"Name",      "Index",      "Left",         "Top",
+                                          "Width",     "Height",     "LockLeft",     "LockTop",
+                                          "LockRight", "LockBottom", "TabPanelIndex"};
+    keys.insert(keys.end(), ownKeys.begin(), ownKeys.end());
+    keys.push_back("InitialParent");
+    return keys;
+}
+
+TEST(LayoutRecord, KeyTableCoversEveryClassKeyOrder) {
+    std::vector<std::string_view> windowKeys;
+    for (const LayoutEntry& entry : windowEntries())
+        windowKeys.push_back(entry.key);
+    const std::map<std::string, std::vector<std::string_view>> keyOrders = {
+        {"Window", windowKeys},
+        {"GroupBox", controlKeys({"TabIndex", "TabStop", "Caption", "Enabled", "Visible", "HelpTag",
+                                  "AutoDeactivate", "TextFont", "Bold", "Italic", "Underline"})},
+        {"TextArea", controlKeys({"TabIndex",
+                                  "TabStop",
+                                  "Border",
+                                  "Multiline",
+                                  "ScrollbarHorizontal",
+                                  "ScrollbarVertical",
+                                  "Styled",
+                                  "UseFocusRing",
+                                  "TextColor",
+                                  "BackColor",
+                                  "Enabled",
+                                  "Format",
+                                  "Visible",
+                                  "HelpTag",
+                                  "AutoDeactivate",
+                                  "HideSelection",
+                                  "TextFont",
+                                  "Bold",
+                                  "Italic",
+                                  "Underline",
+                                  "Text",
+                                  "Mask",
+                                  "ReadOnly",
+                                  "LimitText",
+                                  "AcceptTabs",
+                                  "Alignment",
+                                  "AutomaticallyCheckSpelling",
+                                  "DataSource",
+                                  "DataField"})},
+        {"Label",
+         controlKeys({"TabIndex", "Text", "TextAlign", "TextColor", "Multiline", "Enabled",
+                      "Visible", "Selectable", "Transparent", "HelpTag", "AutoDeactivate",
+                      "TextFont", "Bold", "Italic", "Underline", "DataSource", "DataField"})},
+        {"PushButton", controlKeys({"TabIndex", "TabStop", "Caption", "Default", "Cancel",
+                                    "Enabled", "Visible", "HelpTag", "AutoDeactivate",
+                                    "ButtonStyle", "TextFont", "Bold", "Italic", "Underline"})},
+        {"TabPanel", controlKeys({"TabIndex", "TabStop", "TabDefinition", "SmallTabs", "Value",
+                                  "Visible", "HelpTag", "AutoDeactivate", "Enabled", "TextFont",
+                                  "Bold", "Italic", "Underline"})},
+        {"Listbox", controlKeys({"TabIndex",
+                                 "TabStop",
+                                 "Visible",
+                                 "HelpTag",
+                                 "AutoDeactivate",
+                                 "Enabled",
+                                 "Border",
+                                 "ColumnCount",
+                                 "ColumnWidths",
+                                 "HasHeading",
+                                 "UseFocusRing",
+                                 "InitialValue",
+                                 "HeadingIndex",
+                                 "ScrollbarHorizontal",
+                                 "ScrollBarVertical",
+                                 "GridLinesHorizontal",
+                                 "GridLinesVertical",
+                                 "DefaultRowHeight",
+                                 "_ScrollWidth",
+                                 "TextFont",
+                                 "Bold",
+                                 "Italic",
+                                 "Underline",
+                                 "Hierarchical",
+                                 "EnableDrag",
+                                 "EnableDragReorder",
+                                 "RequiresSelection",
+                                 "SelectionType",
+                                 "ColumnsResizable",
+                                 "AutoHideScrollbars",
+                                 "DataSource",
+                                 "DataField"})},
+        {"ProgressBar",
+         controlKeys({"Visible", "HelpTag", "AutoDeactivate", "Enabled", "Value", "Maximum"})},
+    };
+    const std::map<std::string, size_t> keysInAll = {
+        {"Window", 21},     {"GroupBox", 23}, {"TextArea", 41}, {"Label", 29},
+        {"PushButton", 26}, {"TabPanel", 25}, {"Listbox", 44},  {"ProgressBar", 18},
+    };
+
+    const std::map<ValueType, PropertyValue> sample = {{ValueType::Int32, 7},
+                                                       {ValueType::Boolean, true},
+                                                       {ValueType::Colour, Colour{}},
+                                                       {ValueType::String, "x"s}};
+    std::map<std::string_view, ValueType> allKeys;
+    for (const auto& [className, keys] : keyOrders) {
+        SCOPED_TRACE(className);
+        std::vector<LayoutEntry> entries;
+        for (std::string_view key : keys) {
+            std::optional<ValueType> type = layoutKeyType(key);
+            ASSERT_TRUE(type) << key;
+            allKeys[key] = *type;
+            entries.push_back({std::string(key), sample.at(*type)});
+        }
+        EXPECT_EQ(decodeLayoutRecord(encode(entries)).size(), keysInAll.at(className));
+    }
+
+    std::map<ValueType, int> keysByType;
+    for (const auto& [key, type] : allKeys)
+        ++keysByType[type];
+    EXPECT_EQ(allKeys.size(), 86u);
+    EXPECT_EQ(keysByType[ValueType::Int32], 27);
+    EXPECT_EQ(keysByType[ValueType::Boolean], 43);
+    EXPECT_EQ(keysByType[ValueType::Colour], 2);
+    EXPECT_EQ(keysByType[ValueType::String], 14);
+}
+
+TEST(LayoutRecord, KeysAreSpelledExactly) {
+    EXPECT_EQ(layoutKeyType("ScrollbarVertical"), ValueType::Boolean);
+    EXPECT_EQ(layoutKeyType("ScrollBarVertical"), ValueType::Boolean);
+    for (std::string_view notAKey :
+         {"ScrollBarHorizontal", "MacProcId", "MultiLine", "width", "Width ", "", "Colour"})
+        EXPECT_FALSE(layoutKeyType(notAKey)) << notAKey;
+}
+
+TEST(LayoutRecord, WriterRefusesWhatNoRecordMayHold) {
+    struct Case {
+        const char* name;
+        void (*write)(LayoutRecordWriter&);
+        const char* key;
+    };
+    const Case cases[] = {
+        {"unknown key", [](LayoutRecordWriter& w) { w.int32("Colour", 1); }, "Colour"},
+        {"key in another letter case", [](LayoutRecordWriter& w) { w.int32("MacProcId", 0); },
+         "MacProcId"},
+        {"int32 for a boolean key", [](LayoutRecordWriter& w) { w.int32("Visible", 1); },
+         "Visible"},
+        {"string for a colour key", [](LayoutRecordWriter& w) { w.string("BackColor", "white"); },
+         "BackColor"},
+        {"boolean for a string key", [](LayoutRecordWriter& w) { w.boolean("Title", true); },
+         "Title"},
+        {"same key twice",
+         [](LayoutRecordWriter& w) { w.int32("Width", 1).int32("Height", 2).int32("Width", 3); },
+         "Width"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayoutRecordWriter writer;
+        std::string message = failureOf([&] { c.write(writer); });
+        EXPECT_TRUE(contains(message, "\""s + c.key + "\"")) << message;
+    }
+}
+
+TEST(LayoutRecord, MalformedRecordsAreRefusedNamingKeyAndOffset) {
+    const std::string width = "Width \x00\x00\x03\x20"s; // a valid entry of 10 bytes
+    struct Case {
+        const char* name;
+        std::string record;
+        std::string quotedKey;
+        size_t offset;
+    };
+    const Case cases[] = {
+        {"unknown key", width + "Colour \x01\x02\x03"s, "\"Colour\"", 10},
+        {"key in another letter case", "width \x00\x00\x03\x20"s, "\"width\"", 0},
+        {"no space after the key", width + "Height", "\"Height\"", 10},
+        {"bytes after the last value", width + "\x01"s, "\"\\x01\"", 10},
+        {"empty key", " \x00\x00\x00\x00"s, "\"\"", 0},
+        {"key starting with a digit", "1Width \x00\x00\x00\x01"s, "\"1Width\"", 0},
+        {"key with a hyphen", "Wid-th \x00\x00\x00\x01"s, "\"Wid-th\"", 0},
+        {"key with a non-ASCII letter", "Widt\xC3\xA9 \x00\x00\x00\x01"s, "\"Widt\\xC3\\xA9\"", 0},
+        {"key with a control character", "\rWidth \x00\x00\x00\x01"s, "\"\\x0DWidth\"", 0},
+        {"same key twice", width + "Height \x00\x00\x00\x01"s + width, "\"Width\"", 21},
+        {"same key twice, other spelling",
+         "ScrollBarVertical \x01ScrollbarVertical \x00ScrollBarVertical \x01"s,
+         "\"ScrollBarVertical\"", 38},
+        {"boolean byte 02", "Visible \x02"s, "\"Visible\"", 0},
+        {"boolean byte FF", width + "Visible \xFF"s, "\"Visible\"", 10},
+        {"ends inside an int32", "Width \x00\x00\x03"s, "\"Width\"", 0},
+        {"ends inside a colour", "BackColor \xFF\xFF"s, "\"BackColor\"", 0},
+        {"ends before a boolean", "Visible "s, "\"Visible\"", 0},
+        {"ends inside a string length", width + "Title \x00\x00"s, "\"Title\"", 10},
+        {"ends inside a string text", "Title \x00\x00\x00\x09Quor"s, "\"Title\"", 0},
+        {"string length 2^32-1", "Title \xFF\xFF\xFF\xFFQuorvelle"s, "\"Title\"", 0},
+        {"string length 2^32-6", "Title \xFF\xFF\xFF\xFAQuorvelle"s, "\"Title\"", 0},
+        {"string length 2^31", "Title \x80\x00\x00\x00Quorvelle"s, "\"Title\"", 0},
+        {"string length one too many", "Title \x00\x00\x00\x0AQuorvelle"s, "\"Title\"", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto bytes = exactCopy(c.record);
+        std::string message =
+            failureOf([&] { decodeLayoutRecord(std::string_view(bytes.get(), c.record.size())); });
+        EXPECT_TRUE(contains(message, c.quotedKey)) << message;
+        EXPECT_TRUE(contains(message, "offset " + std::to_string(c.offset))) << message;
+    }
+}
+
+TEST(LayoutRecord, EveryTruncationOfTheWindowRecordFailsCleanly) {
+    const std::string record = encode(windowEntries());
+    std::set<size_t> entryEnds;
+    for (size_t count = 0; count <= windowEntries().size(); ++count)
+        entryEnds.insert(encode({windowEntries().begin(), windowEntries().begin() + count}).size());
+
+    for (size_t length = 0; length < record.size(); ++length) {
+        SCOPED_TRACE(length);
+        auto bytes = exactCopy(record.substr(0, length));
+        std::string_view truncated(bytes.get(), length);
+        if (entryEnds.contains(length)) {
+            EXPECT_NO_THROW(decodeLayoutRecord(truncated));
+            continue;
+        }
+        size_t entryStart = *std::prev(entryEnds.upper_bound(length));
+        std::string message = failureOf([&] { decodeLayoutRecord(truncated); });
+        EXPECT_TRUE(contains(message, "offset " + std::to_string(entryStart))) << message;
+    }
+}
+
+// A class whose properties note every value they are given, in order.
+class Gadget : public Object {
+    FW_OBJECT
+public:
+    std::vector<std::pair<std::string, PropertyValue>> assigned;
+};
+
+PropertyDef noting(std::string name, ValueType type) {
+    return PropertyDef{name, type, [name](Object& object, const PropertyValue& value) {
+                           static_cast<Gadget&>(object).assigned.emplace_back(name, value);
+                       }};
+}
+
+const ClassTable& Gadget::lookup() {
+    static const ClassTable& table =
+        ClassBuilder("LayoutRecordTestGadget")
+            .property(noting("Width", ValueType::Int32))
+            .property(noting("MacProcId", ValueType::Int32))
+            .property(noting("MultiLine", ValueType::Boolean))
+            .property(noting("ScrollBarHorizontal", ValueType::Boolean))
+            .property(noting("ScrollBarVertical", ValueType::Boolean))
+            .property(noting("BackColor", ValueType::Colour))
+            .property(noting("Title", ValueType::String))
+            .property(noting("Value", ValueType::String))
+            .readOnlyProperties({"Name"})
+            .build();
+    return table;
+}
+
+TEST(LayoutRecord, ApplySetsPropertiesInRecordOrderIgnoringLetterCase) {
+    const std::string record = encode({
+        {"Title", "Quorvelle"s},
+        {"MacProcID", 7},
+        {"Multiline", true},
+        {"ScrollbarHorizontal", false},
+        {"ScrollbarVertical", true},
+        {"Width", INT32_MIN},
+        {"BackColor", Colour{1, 2, 3}},
+        {"ScrollBarVertical", false},
+    });
+    Gadget gadget;
+    applyLayoutRecord(gadget, record);
+
+    const std::vector<std::pair<std::string, PropertyValue>> expected = {
+        {"Title", "Quorvelle"s},
+        {"MacProcId", 7},
+        {"MultiLine", true},
+        {"ScrollBarHorizontal", false},
+        {"ScrollBarVertical", true},
+        {"Width", INT32_MIN},
+        {"BackColor", Colour{1, 2, 3}},
+        {"ScrollBarVertical", false},
+    };
+    EXPECT_EQ(gadget.assigned, expected);
+
+    Gadget untouched;
+    applyLayoutRecord(untouched, "");
+    EXPECT_TRUE(untouched.assigned.empty());
+}
+
+TEST(LayoutRecord, ApplyStopsAtAnEntryTheClassCannotTake) {
+    struct Case {
+        const char* name;
+        std::string key;
+        std::string entry;
+    };
+    const Case cases[] = {
+        {"property the class lacks", "Height", encode({{"Height", 500}})},
+        {"read-only property", "Name", encode({{"Name", "Gadget"s}})},
+        {"property of another type", "Value", encode({{"Value", 3}})},
+        {"malformed entry", "Visible", "Visible \x02"s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string record = encode({{"Width", 800}}) + c.entry + encode({{"Title", "late"s}});
+        Gadget gadget;
+        std::string message = failureOf([&] { applyLayoutRecord(gadget, record); });
+        EXPECT_TRUE(contains(message, "\"" + c.key + "\" at offset 10")) << message;
+        const std::vector<std::pair<std::string, PropertyValue>> appliedBefore = {{"Width", 800}};
+        EXPECT_EQ(gadget.assigned, appliedBefore);
+    }
+}
+
+} // namespace
+} // namespace fw

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "framework/files/Picture.h"
+#include "framework/runtime/Ref.h"
+
+namespace quorvelle {
+
+// The window's backdrop, "background.png" in the application's "Resources" folder: read on the
+// first call that can read it and kept from then on; nil while it cannot be read.
+fw::Ref<fw::Picture> background();
+
+} // namespace quorvelle

@@ -1,0 +1,11 @@
+#include "SelectedFolder.h"
+
+namespace Module1 {
+
+fw::Ref<fw::FolderItem> folderselected;
+
+void exitFolderSelected() {
+    fw::releaseModuleObject(folderselected, "Module1.folderselected");
+}
+
+} // namespace Module1
