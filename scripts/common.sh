@@ -1,3 +1,5 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2034  # the scripts that source this file use these
 # Sourced by the scripts beside it: where the sources and the build trees are.
 # QUORVELLE_BUILD_ROOT moves the build trees elsewhere (default: the repository root), and
 # QUORVELLE_JOBS limits parallel compiling and testing (default: 8).
@@ -12,8 +14,9 @@ build_dir() {
     case "$1" in
     normal) echo "$build_root/build" ;;
     asan) echo "$build_root/build-asan" ;;
+    fuzz) echo "$build_root/build-fuzz" ;;
     *)
-        echo "unknown build variant '$1' (expected normal or asan)" >&2
+        echo "unknown build variant '$1' (expected normal, asan or fuzz)" >&2
         return 1
         ;;
     esac

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QMetaObject>
 #include <QTimer>
 #include <QtDebug>
@@ -161,11 +162,46 @@ void unhandledException(const std::exception& exception) {
     }
 }
 
+namespace {
+
+// Swallows the user's input while a walk yields: a click or a key press made during a walk never
+// reaches a handler, neither then nor after the walk.
+class InputDuringWalk : public QObject {
+public:
+    InputDuringWalk() { qApp->installEventFilter(this); }
+    ~InputDuringWalk() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::InputMethod:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
 void RuntimeBackgroundTask() {
     static QElapsedTimer sincePaint;
     if (sincePaint.isValid() && sincePaint.elapsed() < frameMilliseconds)
         return;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    InputDuringWalk swallowed;
+    QCoreApplication::processEvents();
     sincePaint.start();
 }
 

@@ -57,8 +57,8 @@ template <class F> void guarded(F&& call) noexcept {
     }
 }
 
-// The yield point at the end of every step of a long walk: keeps the window painted and
-// answering the window system at most once per display frame, without delivering user input.
+// The yield point at the end of every step of a long walk: at most once per display frame it
+// lets the window paint and answer the window system; the user's input meanwhile is dropped.
 void RuntimeBackgroundTask();
 
 } // namespace fw

@@ -9,7 +9,7 @@
 namespace fw {
 
 const ClassTable& TextArea::lookup() {
-    static const ClassTable& table = [] () -> const ClassTable& {
+    static const ClassTable& table = []() -> const ClassTable& {
         static const ClassTable& textEdit =
             ClassBuilder("TextEdit", &RectControl::lookup())
                 .events({"KeyDown", "LostFocus", "GotFocus", "SelChange", "TextChange"})
@@ -51,16 +51,24 @@ QWidget* TextArea::createWidget(QWidget* parent) {
 void TextArea::textEdited() {
     textKnown_ = false;
     if (multiLine_ && limit_ > 0 && lines_->document()->characterCount() - 1 > limit_) {
-        QString limited = lines_->toPlainText().left(limit_);
+        QString limited = editorText().left(limit_);
         lines_->setPlainText(limited);
         lines_->moveCursor(QTextCursor::End);
     }
 }
 
+// The editor's characters as they are, each line break as LF. (The document's plain text would
+// turn no-break spaces into spaces.)
+QString TextArea::editorText() const {
+    if (!multiLine_)
+        return line_->text();
+    return lines_->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
 const std::string& TextArea::Text() const {
     uiTrap();
     if (!textKnown_) {
-        text_ = (multiLine_ ? lines_->toPlainText() : line_->text()).toStdString();
+        text_ = editorText().toStdString();
         textKnown_ = true;
     }
     return text_;
@@ -73,6 +81,15 @@ void TextArea::setText(const std::string& text) {
         lines_->setPlainText(qtText);
     else
         line_->setText(qtText);
+    // The editor makes every CR and CR LF a line break of its own; until the text is edited,
+    // the field holds it as given, unless the editor had to cut it to its limit.
+    QString shown = qtText;
+    if (multiLine_)
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    if (editorText() == shown) {
+        text_ = text;
+        textKnown_ = true;
+    }
 }
 
 void TextArea::setMultiLine(bool multiLine) {

@@ -2,6 +2,8 @@
 
 #include "Control.h"
 
+#include <QString>
+
 class QLineEdit;
 class QPlainTextEdit;
 class QStackedWidget;
@@ -29,6 +31,7 @@ protected:
 
 private:
     void textEdited();
+    QString editorText() const;
 
     QStackedWidget* stack_ = nullptr;
     QLineEdit* line_ = nullptr;

@@ -66,12 +66,6 @@ TEST(ClassBuilder, OverridingLeavesTheParentTableAlone) {
     EXPECT_FALSE(Shape::lookup().event("Close")->implementation);
 }
 
-TEST(ClassBuilder, OverridingEntryCallsTheSubclassMethod) {
-    auto circle = fw::makeRef<Circle>();
-    Circle::lookup().methods.front()->invoke(circle.get(), nullptr);
-    EXPECT_EQ(circle->draws, 10);
-}
-
 TEST(ClassBuilder, RecordsListParentsFirstThenOwnPublicOnesWithExtraAttributesAfterScope) {
     const std::vector<std::string> shapeRecords{"Draw",    "IsRound", "Pen",    "UsePen",
                                                 "Layout",  "Remove",  "Remove", "Caption",

@@ -14,12 +14,21 @@ TEST(Right, CountsCharactersNotBytes) {
         const char* expected;
     };
     const Case cases[] = {
-        {"report.txt", 4, ".txt"}, {"añob€", 1, "€"},     // three-byte last character
-        {"añob€", 3, "ob€"},       {"añob€", 4, "ñob€"},  // two-byte character inside
-        {"añob€", 5, "añob€"},     {"a😀b", 2, "😀b"},      // four-byte character
-        {"€€€", 2, "€€"},                                 // nothing but multi-byte characters
-        {"no.TXT", 6, "no.TXT"},   {"añob€", 6, "añob€"}, // n larger than the text: the whole text
-        {"añob€", 1000, "añob€"},  {"", 3, ""},           {"añob€", 0, ""}, {"añob€", -1, ""},
+        {"report.txt", 4, ".txt"},
+        // a three-byte last character, a two-byte one inside, a four-byte one
+        {"añob€", 1, "€"},
+        {"añob€", 3, "ob€"},
+        {"añob€", 4, "ñob€"},
+        {"añob€", 5, "añob€"},
+        {"a😀b", 2, "😀b"},
+        {"€€€", 2, "€€"},
+        // n at or past the length gives the whole text; n of 0 or less gives nothing
+        {"no.TXT", 6, "no.TXT"},
+        {"añob€", 6, "añob€"},
+        {"añob€", 1000, "añob€"},
+        {"", 3, ""},
+        {"añob€", 0, ""},
+        {"añob€", -1, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fw::Right(c.text, c.n), c.expected) << c.text << " " << c.n;

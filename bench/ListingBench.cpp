@@ -1,0 +1,59 @@
+#include "ListingBench.h"
+
+#include "ProcessMemory.h"
+#include "RawBaselines.h"
+#include "Timing.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+void expectListed(size_t listed, const BenchFolder& folder, const char* who) {
+    if (listed != folder.matchingPaths().size())
+        throw std::runtime_error(std::string(who) + " listed " + std::to_string(listed) +
+                                 " entries instead of " +
+                                 std::to_string(folder.matchingPaths().size()));
+}
+
+} // namespace
+
+Row measureListing(WindowDriver& window, const BenchFolder& folder, int runs) {
+    Row row;
+    row.walk = "listing";
+    row.size = withThousands(folder.entryCount()) + " entries";
+    std::vector<double> ours, floor;
+    for (int run = 0; run < runs; ++run) {
+        window.clearList();
+        ProcessMemory::resetPeakResident();
+        double a = secondsTaken([&] { window.selectFolder(folder.path()); });
+        double b = secondsTaken([&] { WindowDriver::settle(); });
+        fprintf(stderr, "click %.2f ms settle %.2f ms\n", a * 1000, b * 1000);
+        ours.push_back(a + b);
+        row.peakResident = std::max(row.peakResident, ProcessMemory::peakResident());
+        expectListed(size_t(window.listedRows()), folder, "the window");
+
+        size_t listed = 0;
+        floor.push_back(
+            secondsTaken([&] { listed = listMatchingNames(folder.path(), benchFileType).size(); }));
+        expectListed(listed, folder, "the floor");
+    }
+    row.ours = median(ours);
+    row.floor = median(floor);
+    return row;
+}
+
+int64_t listingGrowth(WindowDriver& window, const BenchFolder& folder) {
+    window.clearList();
+    ProcessMemory::releaseFreeHeap();
+    int64_t before = ProcessMemory::resident();
+    window.selectFolder(folder.path());
+    WindowDriver::settle();
+    int64_t after = ProcessMemory::resident();
+    expectListed(size_t(window.listedRows()), folder, "the window");
+    return after - before;
+}
+
+} // namespace bench

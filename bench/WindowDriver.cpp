@@ -1,0 +1,98 @@
+#include "WindowDriver.h"
+
+#include "app/MenuBar1.h"
+#include "framework/files/FolderItem.h"
+#include "framework/ui/Runtime.h"
+#include "window/SelectedFolder.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+
+#include <stdexcept>
+
+namespace bench {
+
+fw::Ref<fw::FolderItem> ScriptedDialogs::selectFolder() {
+    if (folders_.empty()) {
+        ++unforeseen_;
+        return nullptr;
+    }
+    std::string path = std::move(folders_.front());
+    folders_.pop_front();
+    return fw::FolderItem::fromPath(std::move(path));
+}
+
+void ScriptedDialogs::showMessage(std::string_view message) {
+    lastMessage_ = message;
+}
+
+int32_t ScriptedDialogs::ask(std::string_view message, int32_t, std::string_view) {
+    lastMessage_ = message;
+    if (answers_.empty()) {
+        ++unforeseen_;
+        return fw::MsgBoxCode::No;
+    }
+    int32_t answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+WindowDriver::WindowDriver() {
+    fw::RuntimeInit();
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    dialogs_ = dialogs.get();
+    previousDialogs_ = fw::installDialogHost(std::move(dialogs));
+    window_ = quorvelle::Window1::Window1_();
+    settle();
+}
+
+WindowDriver::~WindowDriver() {
+    window_ = nullptr;
+    Module1::folderselected = nullptr;
+    fw::Window::releaseOpenWindows();
+    quorvelle::MenuBar1::releaseImplicitInstance();
+    fw::installDialogHost(std::move(previousDialogs_));
+    fw::RuntimeExit();
+}
+
+void WindowDriver::setFileType(const std::string& fileType) {
+    window_->EditFieldfileType()->setText(fileType);
+}
+
+void WindowDriver::setAppendText(const std::string& text) {
+    window_->EditFieldTextAppend()->setText(text);
+    if (window_->EditFieldTextAppend()->Text() != text)
+        throw std::runtime_error("the append field changed the text typed into it");
+}
+
+void WindowDriver::clearList() {
+    window_->ListBox1()->DeleteAllRows();
+    settle();
+}
+
+void WindowDriver::settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void WindowDriver::click(const fw::Ref<fw::PushButton>& button) {
+    static_cast<QPushButton*>(button->widget())->click();
+}
+
+void WindowDriver::selectFolder(const std::string& folder) {
+    dialogs_->chooseFolder(folder);
+    click(window_->PushButtonSelFolder());
+}
+
+void WindowDriver::batchAppend() {
+    dialogs_->answer(fw::MsgBoxCode::Yes);
+    click(window_->PushButtonBatch());
+    if (dialogs_->lastMessage() != "Process completed!")
+        throw std::runtime_error("the batch ended with: " + dialogs_->lastMessage());
+}
+
+int32_t WindowDriver::listedRows() {
+    return window_->ListBox1()->ListCount();
+}
+
+} // namespace bench

@@ -1,0 +1,167 @@
+#include "BatchBench.h"
+#include "BenchFolder.h"
+#include "ListingBench.h"
+#include "ProcessMemory.h"
+#include "Report.h"
+#include "WindowDriver.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Plan {
+    bool tiny = false;
+    bool listing = true;
+    bool batch = true;
+    int runs = 7;
+    std::vector<int> listingSizes{10'000, 100'000};
+    std::vector<int> batchSizes{1'000, 10'000};
+};
+
+const char usage[] =
+    "usage: quorvelle_bench [--tiny] [--runs N] [--only listing|batch]\n"
+    "  --tiny          every row once, at 50 entries (a quick check that it runs)\n"
+    "  --runs N        runs per row, of which the median is shown (default 7)\n"
+    "  --only WALK     measure one walk alone, say under a profiler (no targets shown)\n";
+
+bool parsePlan(int argc, char** argv, Plan& plan) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--tiny") == 0) {
+            plan.tiny = true;
+        } else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
+            plan.runs = std::atoi(argv[++i]);
+            if (plan.runs < 1)
+                return false;
+        } else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
+            std::string walk = argv[++i];
+            plan.listing = walk == "listing";
+            plan.batch = walk == "batch";
+            if (!plan.listing && !plan.batch)
+                return false;
+        } else {
+            return false;
+        }
+    }
+    if (plan.tiny) {
+        plan.runs = 1;
+        plan.listingSizes = {50};
+        plan.batchSizes = {50};
+    }
+    return true;
+}
+
+// 16 bytes: one short line.
+std::string shortText() {
+    return "Quorvelle bench\n";
+}
+
+// 64 KiB of lines of 64 bytes each.
+std::string longText() {
+    std::string line = std::string(63, 'x') + "\n";
+    std::string text;
+    for (int i = 0; i < 1024; ++i) {
+        line.replace(0, 4, std::to_string(1000 + i));
+        text += line;
+    }
+    return text;
+}
+
+const bench::Row& rowOf(const std::vector<bench::Row>& rows, const std::string& walk,
+                        const std::string& size) {
+    for (const bench::Row& row : rows)
+        if (row.walk == walk && row.size == size)
+            return row;
+    throw std::logic_error("no row " + walk + " " + size);
+}
+
+std::string ratioText(double ratio) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2fx", ratio);
+    return text;
+}
+
+std::vector<bench::Target> targets(const std::vector<bench::Row>& rows, int64_t growth) {
+    std::vector<bench::Target> result;
+    for (const char* size : {"10,000 files x 16 B", "10,000 files x 64 KiB"}) {
+        const bench::Row& row = rowOf(rows, "batch", size);
+        result.push_back({std::string("batch ") + size + ": within 1.3x the floor",
+                          ratioText(row.ratio()), row.ratio() <= 1.3});
+        double againstShell = row.ours / *row.peer;
+        result.push_back({std::string("batch ") + size + ": well ahead of the shell loop",
+                          ratioText(againstShell) + " of its time", againstShell <= 0.5});
+    }
+    const bench::Row& small = rowOf(rows, "listing", "10,000 entries");
+    const bench::Row& large = rowOf(rows, "listing", "100,000 entries");
+    result.push_back({"listing 100,000 entries: within 3x the floor", ratioText(large.ratio()),
+                      large.ratio() <= 3});
+    double growthFactor = large.ours / small.ours;
+    result.push_back({"listing linear: 100,000 take at most 12x what 10,000 take",
+                      ratioText(growthFactor), growthFactor <= 12});
+    result.push_back({"listing 100,000 entries adds at most 64 MB to the window",
+                      bench::megabytes(growth), growth <= 64 * 1024 * 1024});
+    return result;
+}
+
+int runBenchmarks(const Plan& plan) {
+    bench::WindowDriver window;
+    window.setFileType(bench::benchFileType);
+    bool peakIsPerRun = bench::ProcessMemory::resetPeakResident();
+
+    std::vector<bench::Row> rows;
+    int64_t growth = 0;
+    for (int size : plan.listing ? plan.listingSizes : std::vector<int>{}) {
+        bench::BenchFolder folder = bench::BenchFolder::forListing(size);
+        if (size == plan.listingSizes.back())
+            growth = bench::listingGrowth(window, folder);
+        rows.push_back(bench::measureListing(window, folder, plan.runs));
+    }
+    window.clearList();
+    for (int size : plan.batch ? plan.batchSizes : std::vector<int>{}) {
+        bench::BenchFolder folder = bench::BenchFolder::forBatch(size);
+        for (const std::string& text : {shortText(), longText()})
+            rows.push_back(bench::measureBatch(window, folder, text, plan.runs));
+    }
+
+    bench::printTable(rows, plan.runs, peakIsPerRun);
+    if (plan.listing)
+        std::printf("\nListing %s entries made the open window's resident size grow by %s.\n",
+                    bench::withThousands(plan.listingSizes.back()).c_str(),
+                    bench::megabytes(growth).c_str());
+    if (plan.tiny)
+        std::printf("\n--tiny: the targets apply to the full sizes only.\n");
+    else if (plan.listing && plan.batch)
+        bench::printTargets(targets(rows, growth));
+    if (window.dialogs().unforeseenDialogs() != 0) {
+        std::fprintf(stderr, "quorvelle_bench: %d dialogs came that the script did not foresee\n",
+                     window.dialogs().unforeseenDialogs());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Plan plan;
+    if (!parsePlan(argc, argv, plan)) {
+        std::fputs(usage, stderr);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgumentCount = 1;
+    QApplication application(qtArgumentCount, argv);
+    try {
+        return runBenchmarks(plan);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "quorvelle_bench: %s\n", failure.what());
+        return 1;
+    }
+}

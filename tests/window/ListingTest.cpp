@@ -1,0 +1,199 @@
+#include "BatchWindowTest.h"
+
+#include <QListWidget>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What the bar and the item label show at one moment of a walk.
+struct Moment {
+    std::string itemsLabel;
+    int32_t barValue = 0;
+    int32_t barMaximum = 0;
+    int32_t rowCount = 0;
+
+    friend bool operator==(const Moment&, const Moment&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Moment& moment) {
+        return out << "{\"" << moment.itemsLabel << "\", bar " << moment.barValue << " of "
+                   << moment.barMaximum << ", " << moment.rowCount << " rows}";
+    }
+};
+
+class ListingTest : public BatchWindowTest {
+protected:
+    // "Select Folder" on the folder, noting what the window shows each time the walk lets the
+    // window repaint: a zero-time timer fires at every yield point that processes events. A
+    // yield point does so at most once per display frame, so each added row waits longer than a
+    // frame; the yield point that ends a matching entry's step then always processes events.
+    // `onRowAdded` runs as each row is added, with its 0-based row number.
+    std::vector<Moment> selectFolderWatching(const std::string& path,
+                                             const std::function<void(int)>& onRowAdded = {}) {
+        constexpr unsigned longerThanAFrame = 40;
+        std::vector<Moment> moments;
+        QTimer sampler;
+        QObject::connect(&sampler, &QTimer::timeout, [&] {
+            Moment now = moment();
+            if (moments.empty() || !(moments.back() == now))
+                moments.push_back(now);
+        });
+        auto* list = static_cast<QListWidget*>(window->ListBox1()->widget());
+        QMetaObject::Connection rowAdded = QObject::connect(
+            list->model(), &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int row) {
+                if (onRowAdded)
+                    onRowAdded(row);
+                QThread::msleep(longerThanAFrame);
+            });
+        sampler.start(0);
+        QThread::msleep(longerThanAFrame);
+        selectFolder(path);
+        sampler.stop();
+        QObject::disconnect(rowAdded);
+        return moments;
+    }
+
+    Moment moment() const {
+        return {window->StaticTextItems()->text(), window->ProgressBar1()->value(),
+                window->ProgressBar1()->maximum(), window->ListBox1()->ListCount()};
+    }
+};
+
+// Named so that the n-th entry in name order is entry n.
+std::string entryName(int position, bool matches) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%02d.%s", position, matches ? "txt" : "dat");
+    return name;
+}
+
+// During the walk the label shows the position of the last matching entry, not the number of
+// rows so far, and the bar stands at that position; after it the label shows the row count and
+// the bar is back at 0.
+TEST_F(ListingTest, TheBarAndLabelShowTheLastMatchsPositionThenTheRowCount) {
+    struct Case {
+        const char* description;
+        int entryCount;
+        std::vector<int> matching;
+        std::vector<Moment> during;
+    };
+    for (const Case& c : {
+             Case{"ten entries, the third and the seventh matching",
+                  10,
+                  {3, 7},
+                  {{"0 items", 0, 10, 0}, {"3 items", 3, 10, 1}, {"7 items", 7, 10, 2}}},
+             Case{"one match, at the first position", 3, {1}, {{"1 items", 1, 3, 1}}},
+         }) {
+        SCOPED_TRACE(c.description);
+        TempFolder folder;
+        std::vector<std::string> listed;
+        for (int position = 1; position <= c.entryCount; ++position) {
+            bool matches =
+                std::find(c.matching.begin(), c.matching.end(), position) != c.matching.end();
+            folder.write(entryName(position, matches), "");
+            if (matches)
+                listed.push_back(entryName(position, true));
+        }
+
+        EXPECT_EQ(selectFolderWatching(folder.path()), c.during);
+        EXPECT_EQ(shown(), listedState(folder, listed, c.entryCount));
+    }
+}
+
+TEST_F(ListingTest, AnEmptyFolderListsNothingAndEnablesBatchAppend) {
+    TempFolder folder;
+    selectFolder(folder.path());
+    EXPECT_EQ(shown(), listedState(folder, {}, 0));
+}
+
+TEST_F(ListingTest, CancellingTheFirstDialogChangesNothing) {
+    WindowState before = shown();
+    selectFolder(std::nullopt);
+    EXPECT_EQ(shown(), before);
+    EXPECT_FALSE(Module1::folderselected);
+    EXPECT_TRUE(dialogs->messages().empty());
+}
+
+// The earlier listing stays on show with Batch Append enabled, but no folder is selected.
+TEST_F(ListingTest, CancellingAfterAListingOnlyForgetsTheFolder) {
+    TempFolder folder;
+    folder.write("a.txt", "");
+    selectFolder(folder.path());
+    WindowState listed = shown();
+
+    selectFolder(std::nullopt);
+    WindowState expected = listed;
+    expected.selectedFolder = std::nullopt;
+    EXPECT_EQ(shown(), expected);
+    EXPECT_TRUE(dialogs->messages().empty());
+}
+
+TEST_F(ListingTest, ASecondListingShowsOnlyTheNewFoldersEntries) {
+    TempFolder first, second;
+    first.write("a.txt", "");
+    first.write("b.txt", "");
+    second.write("c.txt", "");
+    second.write("d.dat", "");
+    selectFolder(first.path());
+    selectFolder(second.path());
+    EXPECT_EQ(shown(), listedState(second, {"c.txt"}, 2));
+}
+
+// The walk stops where it stood: the rows so far stay, the bar and the label stay at the last
+// match instead of showing the row count, and this click does not enable Batch Append.
+TEST_F(ListingTest, AnEntryThatVanishesDuringTheWalkEndsItWithFileNotFound) {
+    TempFolder folder;
+    for (const char* name : {"a.dat", "b.txt", "c.dat", "d.txt", "e.dat"})
+        folder.write(name, "");
+
+    selectFolderWatching(folder.path(), [&](int row) {
+        if (row == 0)
+            std::remove(folder.pathOf("c.dat").c_str());
+    });
+
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"File not Found"});
+    WindowState expected = listedState(folder, {"b.txt"}, 5);
+    expected.itemsLabel = "2 items";
+    expected.barValue = 2;
+    expected.batchEnabled = false;
+    EXPECT_EQ(shown(), expected);
+}
+
+// The failure reaches the unhandled-exception handling with the system's error, and this click
+// does not enable Batch Append.
+TEST_F(ListingTest, AFolderThatCannotBeReadShowsTheSystemsError) {
+    TempFolder folder;
+    folder.makeFolder("gone");
+    std::string removedAfterChoosing = folder.pathOf("gone");
+    std::filesystem::remove(removedAfterChoosing);
+    folder.write("notes.txt", "");
+    struct Case {
+        const char* description;
+        std::string path;
+        int error;
+    };
+    for (const Case& c :
+         {Case{"a folder removed after it was chosen", removedAfterChoosing, ENOENT},
+          Case{"a file, not a folder", folder.pathOf("notes.txt"), ENOTDIR}}) {
+        SCOPED_TRACE(c.description);
+        testing_support::ScopedDialogScript script;
+        script->chooseFolder(c.path);
+        click(window->PushButtonSelFolder());
+
+        EXPECT_EQ(script->messageTexts(),
+                  std::vector<std::string>{unhandledMessage(fw::IOException(c.error))});
+        WindowState now = shown();
+        EXPECT_FALSE(now.batchEnabled);
+        EXPECT_TRUE(now.rows.empty());
+        EXPECT_EQ(now.itemsLabel, "0 items");
+    }
+}
+
+} // namespace
