@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -52,7 +53,8 @@ class BatchAppendBytesTest : public BatchWindowTest,
 // Each matching file gets exactly the field's text after its last byte: nothing converted,
 // no line ending added, the bytes already there untouched. Then the window is empty again.
 TEST_P(BatchAppendBytesTest, EachMatchingFileGetsTheTextAfterItsOwnBytes) {
-    const std::string existing = std::string("old\r\nline\rend\n\xff\0", 15);
+    using namespace std::string_literals;
+    const std::string existing = "old\r\nline\rend\n\xff\0"s;
     TempFolder folder;
     folder.write("a.txt", existing);
     folder.write("b.TXT", "");
@@ -107,6 +109,10 @@ TEST_F(BatchAppendTest, AnEmptyTextStillOpensEachMatchingEntry) {
 
     EXPECT_EQ(messageTexts(),
               (std::vector<std::string>{question(2), unhandledMessage(fw::IOException(EISDIR))}));
+    const std::string failure = messageTexts().back();
+    for (const std::string& part :
+         {std::string("IOException"), std::to_string(EISDIR), std::string(std::strerror(EISDIR))})
+        EXPECT_NE(failure.find(part), std::string::npos) << part;
     WindowState expected = listed;
     expected.barValue = 1;
     EXPECT_EQ(shown(), expected);

@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "framework/files/FolderItem.h"
 #include "framework/files/TextOutputStream.h"
