@@ -23,7 +23,7 @@ std::string times(double ratio) {
 std::string withThousands(int64_t number) {
     std::string digits = std::to_string(number < 0 ? -number : number);
     for (int at = int(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(size_t(at), ",");
+        digits.insert(size_t(at), 1, ',');
     return number < 0 ? "-" + digits : digits;
 }
 

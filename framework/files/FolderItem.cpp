@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
@@ -31,8 +33,21 @@ std::string_view lastComponent(std::string_view path) {
     return slash == std::string_view::npos || path == "/" ? path : path.substr(slash + 1);
 }
 
+// Bytes that are not UTF-8 show as U+FFFD, and each control character as its symbol from the
+// Control Pictures block: shown raw it would be invisible, or break the line that shows the name.
 std::string displayText(std::string_view bytes) {
-    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size())).toStdString();
+    bool printableAscii = std::all_of(bytes.begin(), bytes.end(),
+                                      [](char byte) { return byte >= 0x20 && byte < 0x7f; });
+    if (printableAscii)
+        return std::string(bytes);
+    QString text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    for (QChar& character : text) {
+        if (character.unicode() < 0x20)
+            character = QChar(char16_t(0x2400 + character.unicode()));
+        else if (character.unicode() == 0x7f)
+            character = QChar(char16_t(0x2421));
+    }
+    return text.toStdString();
 }
 
 bool isEntryName(std::string_view name) {
