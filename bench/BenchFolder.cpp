@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace bench {
@@ -80,6 +82,19 @@ void BenchFolder::addFile(const std::string& name, const std::string& content, b
     ++entryCount_;
     if (matching)
         matchingPaths_.push_back(std::move(path));
+}
+
+void BenchFolder::waitUntilStampSettles() const {
+    // A margin over the two seconds of the coarsest time stamps that the program allows for.
+    constexpr auto settled = std::chrono::seconds(3);
+    struct stat status;
+    if (::stat(path_.c_str(), &status) != 0)
+        fail("cannot read the stamp of " + path_);
+    auto changed = std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(status.st_mtim.tv_sec) +
+            std::chrono::nanoseconds(status.st_mtim.tv_nsec)));
+    std::this_thread::sleep_until(changed + settled);
 }
 
 const std::string& BenchFolder::seedLine() {

@@ -25,6 +25,11 @@ public:
     const std::vector<std::string>& matchingPaths() const { return matchingPaths_; }
     int entryCount() const { return entryCount_; }
 
+    // Waits until the folder was last changed long enough ago that its change stamp tells a
+    // later change apart (the program re-checks every entry of a folder changed within the
+    // last two seconds). A person rarely lists a folder in the seconds after it was filled.
+    void waitUntilStampSettles() const;
+
     // The content every batch file holds before anything is appended.
     static const std::string& seedLine();
     // Cuts every matching file back to its seed line: a fresh copy of the folder for the next

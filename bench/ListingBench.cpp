@@ -28,10 +28,10 @@ Row measureListing(WindowDriver& window, const BenchFolder& folder, int runs) {
     for (int run = 0; run < runs; ++run) {
         window.clearList();
         ProcessMemory::resetPeakResident();
-        double a = secondsTaken([&] { window.selectFolder(folder.path()); });
-        double b = secondsTaken([&] { WindowDriver::settle(); });
-        fprintf(stderr, "click %.2f ms settle %.2f ms\n", a * 1000, b * 1000);
-        ours.push_back(a + b);
+        ours.push_back(secondsTaken([&] {
+            window.selectFolder(folder.path());
+            WindowDriver::settle();
+        }));
         row.peakResident = std::max(row.peakResident, ProcessMemory::peakResident());
         expectListed(size_t(window.listedRows()), folder, "the window");
 

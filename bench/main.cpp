@@ -118,6 +118,8 @@ int runBenchmarks(const Plan& plan) {
     int64_t growth = 0;
     for (int size : plan.listing ? plan.listingSizes : std::vector<int>{}) {
         bench::BenchFolder folder = bench::BenchFolder::forListing(size);
+        if (!plan.tiny)
+            folder.waitUntilStampSettles();
         if (size == plan.listingSizes.back())
             growth = bench::listingGrowth(window, folder);
         rows.push_back(bench::measureListing(window, folder, plan.runs));
@@ -125,6 +127,8 @@ int runBenchmarks(const Plan& plan) {
     window.clearList();
     for (int size : plan.batch ? plan.batchSizes : std::vector<int>{}) {
         bench::BenchFolder folder = bench::BenchFolder::forBatch(size);
+        if (!plan.tiny)
+            folder.waitUntilStampSettles();
         for (const std::string& text : {shortText(), longText()})
             rows.push_back(bench::measureBatch(window, folder, text, plan.runs));
     }
