@@ -24,20 +24,36 @@ template <class T> fw::Ref<T> Window1::menuItem(std::string_view name) {
     return fw::cast<T>(bar->Lookup(name));
 }
 
-fw::Ref<fw::MenuItem> Window1::EditMenu() { return menuItem<fw::MenuItem>("EditMenu"); }
-fw::Ref<fw::MenuItem> Window1::EditSelectAll() { return menuItem<fw::MenuItem>("EditSelectAll"); }
+fw::Ref<fw::MenuItem> Window1::EditMenu() {
+    return menuItem<fw::MenuItem>("EditMenu");
+}
+fw::Ref<fw::MenuItem> Window1::EditSelectAll() {
+    return menuItem<fw::MenuItem>("EditSelectAll");
+}
 fw::Ref<fw::MenuItem> Window1::EditSeparator2() {
     return menuItem<fw::MenuItem>("EditSeparator2");
 }
-fw::Ref<fw::MenuItem> Window1::EditClear() { return menuItem<fw::MenuItem>("EditClear"); }
-fw::Ref<fw::MenuItem> Window1::EditPaste() { return menuItem<fw::MenuItem>("EditPaste"); }
-fw::Ref<fw::MenuItem> Window1::EditCopy() { return menuItem<fw::MenuItem>("EditCopy"); }
-fw::Ref<fw::MenuItem> Window1::EditCut() { return menuItem<fw::MenuItem>("EditCut"); }
+fw::Ref<fw::MenuItem> Window1::EditClear() {
+    return menuItem<fw::MenuItem>("EditClear");
+}
+fw::Ref<fw::MenuItem> Window1::EditPaste() {
+    return menuItem<fw::MenuItem>("EditPaste");
+}
+fw::Ref<fw::MenuItem> Window1::EditCopy() {
+    return menuItem<fw::MenuItem>("EditCopy");
+}
+fw::Ref<fw::MenuItem> Window1::EditCut() {
+    return menuItem<fw::MenuItem>("EditCut");
+}
 fw::Ref<fw::MenuItem> Window1::EditSeparator1() {
     return menuItem<fw::MenuItem>("EditSeparator1");
 }
-fw::Ref<fw::MenuItem> Window1::EditUndo() { return menuItem<fw::MenuItem>("EditUndo"); }
-fw::Ref<fw::MenuItem> Window1::FileMenu() { return menuItem<fw::MenuItem>("FileMenu"); }
+fw::Ref<fw::MenuItem> Window1::EditUndo() {
+    return menuItem<fw::MenuItem>("EditUndo");
+}
+fw::Ref<fw::MenuItem> Window1::FileMenu() {
+    return menuItem<fw::MenuItem>("FileMenu");
+}
 fw::Ref<fw::QuitMenuItem> Window1::ArchivioQuit() {
     return menuItem<fw::QuitMenuItem>("ArchivioQuit");
 }

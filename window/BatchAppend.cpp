@@ -2,8 +2,8 @@
 #include "SelectedFolder.h"
 #include "Window1.h"
 #include "framework/files/TextOutputStream.h"
-#include "framework/ui/DialogHost.h"
 #include "framework/runtime/Text.h"
+#include "framework/ui/DialogHost.h"
 #include "framework/ui/Runtime.h"
 
 namespace quorvelle {

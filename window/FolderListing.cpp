@@ -1,8 +1,8 @@
 #include "MatchingRule.h"
 #include "SelectedFolder.h"
 #include "Window1.h"
-#include "framework/ui/DialogHost.h"
 #include "framework/runtime/Text.h"
+#include "framework/ui/DialogHost.h"
 #include "framework/ui/Runtime.h"
 
 namespace quorvelle {

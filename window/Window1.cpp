@@ -77,7 +77,9 @@ void Window1::Layout() {
     fw::applyLayoutRecord(*this, windowRecord());
 }
 
-void Window1::CreateControls() { CreateControls0(); }
+void Window1::CreateControls() {
+    CreateControls0();
+}
 
 // Every control is made the same way: created for the window, constructed, registered under its
 // name; then, reached again by name and checked against its class at each step, given the text
@@ -114,8 +116,8 @@ void Window1::CreateControls0() {
     createControl<fw::TabPanel>("TabPanel1", unitOnly);
     createControl<fw::TextArea>("EditFieldTextAppend", plainField);
     control<fw::TextArea>("EditFieldTextAppend")
-        ->addEventHandler("Open", Delegate::to<&Window1::EditFieldTextAppend_Open>(
-                                      self(), true, "( TextArea )"));
+        ->addEventHandler(
+            "Open", Delegate::to<&Window1::EditFieldTextAppend_Open>(self(), true, "( TextArea )"));
     createControl<fw::TextArea>("TextFieldTextSearch", styledField);
     createControl<fw::TextArea>("TextFieldTextReplace", styledField);
     createControl<fw::PushButton>("PushButtonBatch", sizeAndUnit);
@@ -132,7 +134,9 @@ void Window1::CreateControls0() {
     createControl<fw::Label>("StaticTextVersion", sizeAndUnit);
 }
 
-fw::Ref<fw::GroupBox> Window1::GroupBox1() { return control<fw::GroupBox>("GroupBox1"); }
+fw::Ref<fw::GroupBox> Window1::GroupBox1() {
+    return control<fw::GroupBox>("GroupBox1");
+}
 fw::Ref<fw::TextArea> Window1::EditFieldfileType() {
     return control<fw::TextArea>("EditFieldfileType");
 }
@@ -145,7 +149,9 @@ fw::Ref<fw::Label> Window1::StaticTextFolderName() {
 fw::Ref<fw::PushButton> Window1::PushButtonSelFolder() {
     return control<fw::PushButton>("PushButtonSelFolder");
 }
-fw::Ref<fw::TabPanel> Window1::TabPanel1() { return control<fw::TabPanel>("TabPanel1"); }
+fw::Ref<fw::TabPanel> Window1::TabPanel1() {
+    return control<fw::TabPanel>("TabPanel1");
+}
 fw::Ref<fw::TextArea> Window1::EditFieldTextAppend() {
     return control<fw::TextArea>("EditFieldTextAppend");
 }
@@ -161,12 +167,18 @@ fw::Ref<fw::PushButton> Window1::PushButtonBatch() {
 fw::Ref<fw::PushButton> Window1::PushButtonBatchSR() {
     return control<fw::PushButton>("PushButtonBatchSR");
 }
-fw::Ref<fw::Listbox> Window1::ListBox1() { return control<fw::Listbox>("ListBox1"); }
+fw::Ref<fw::Listbox> Window1::ListBox1() {
+    return control<fw::Listbox>("ListBox1");
+}
 fw::Ref<fw::ProgressBar> Window1::ProgressBar1() {
     return control<fw::ProgressBar>("ProgressBar1");
 }
-fw::Ref<fw::Label> Window1::StaticTextItems() { return control<fw::Label>("StaticTextItems"); }
-fw::Ref<fw::Label> Window1::StaticTextVersion() { return control<fw::Label>("StaticTextVersion"); }
+fw::Ref<fw::Label> Window1::StaticTextItems() {
+    return control<fw::Label>("StaticTextItems");
+}
+fw::Ref<fw::Label> Window1::StaticTextVersion() {
+    return control<fw::Label>("StaticTextVersion");
+}
 
 // The handlers that nothing but an unbound event would call do nothing.
 void Window1::EditFieldfileType_Open(fw::Ref<fw::TextArea>) {}

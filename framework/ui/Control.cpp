@@ -25,7 +25,9 @@ void Control::attachTo(Window& window) {
     windowPointer_ = &window;
 }
 
-Window* Control::window() const { return window_.expired() ? nullptr : windowPointer_; }
+Window* Control::window() const {
+    return window_.expired() ? nullptr : windowPointer_;
+}
 
 void Control::addEventHandler(const std::string& eventName, Delegate handler) {
     handlers_.insert_or_assign(eventName, std::move(handler));
@@ -41,7 +43,7 @@ void Control::raiseEvent(std::string_view eventName) {
 }
 
 const ClassTable& RectControl::lookup() {
-    static const ClassTable& table = [] () -> const ClassTable& {
+    static const ClassTable& table = []() -> const ClassTable& {
         ClassBuilder builder("RectControl", &Control::lookup());
         addRectControlProperties(builder);
         return builder.build();
@@ -146,7 +148,9 @@ void RectControl::setEnabled(bool enabled) {
         widget_->setEnabled(enabled);
 }
 
-bool RectControl::enabled() const { return widget_ && widget_->isEnabled(); }
+bool RectControl::enabled() const {
+    return widget_ && widget_->isEnabled();
+}
 
 void RectControl::setVisible(bool visible) {
     visible_ = visible;
@@ -157,7 +161,9 @@ bool RectControl::shown() const {
     return visible_ && (!container_ || (container_->shown() && container_->showsChild(*this)));
 }
 
-bool RectControl::showsChild(const RectControl&) const { return true; }
+bool RectControl::showsChild(const RectControl&) const {
+    return true;
+}
 
 void RectControl::updateShown() {
     if (widget_)
@@ -219,7 +225,9 @@ void RectControl::applyFont() {
     widget_->setFont(font);
 }
 
-QRect RectControl::bounds() const { return widget_ ? widget_->geometry() : QRect(); }
+QRect RectControl::bounds() const {
+    return widget_ ? widget_->geometry() : QRect();
+}
 
 void RectControl::Refresh(bool immediately) {
     uiTrap();

@@ -11,7 +11,9 @@ const ClassTable& GroupBox::lookup() {
     return table;
 }
 
-QWidget* GroupBox::createWidget(QWidget* parent) { return new QGroupBox(parent); }
+QWidget* GroupBox::createWidget(QWidget* parent) {
+    return new QGroupBox(parent);
+}
 
 void GroupBox::setCaption(const std::string& caption) {
     static_cast<QGroupBox*>(widget())->setTitle(QString::fromStdString(caption));

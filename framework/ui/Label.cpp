@@ -38,6 +38,8 @@ void Label::setTextAlign(int32_t alignment) {
     static_cast<QLabel*>(widget())->setAlignment(chosen | Qt::AlignVCenter);
 }
 
-void Label::setMultiLine(bool multiLine) { static_cast<QLabel*>(widget())->setWordWrap(multiLine); }
+void Label::setMultiLine(bool multiLine) {
+    static_cast<QLabel*>(widget())->setWordWrap(multiLine);
+}
 
 } // namespace fw

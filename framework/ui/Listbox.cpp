@@ -12,17 +12,17 @@ constexpr int furtherCellsRole = Qt::UserRole;
 } // namespace
 
 const ClassTable& Listbox::lookup() {
-    static const ClassTable& table = [] () -> const ClassTable& {
+    static const ClassTable& table = []() -> const ClassTable& {
         ClassBuilder builder("Listbox", &RectControl::lookup());
         builder.event("Change");
-        for (const char* name : {"Border", "HasHeading", "UseFocusRing", "ScrollBarHorizontal",
-                                 "ScrollBarVertical", "Hierarchical", "EnableDrag",
-                                 "EnableDragReorder", "RequiresSelection", "ColumnsResizable",
-                                 "AutoHideScrollbars"})
+        for (const char* name :
+             {"Border", "HasHeading", "UseFocusRing", "ScrollBarHorizontal", "ScrollBarVertical",
+              "Hierarchical", "EnableDrag", "EnableDragReorder", "RequiresSelection",
+              "ColumnsResizable", "AutoHideScrollbars"})
             builder.property(storedProperty(name, ValueType::Boolean));
-        for (const char* name : {"ColumnCount", "HeadingIndex", "GridLinesHorizontal",
-                                 "GridLinesVertical", "DefaultRowHeight", "_ScrollWidth",
-                                 "SelectionType"})
+        for (const char* name :
+             {"ColumnCount", "HeadingIndex", "GridLinesHorizontal", "GridLinesVertical",
+              "DefaultRowHeight", "_ScrollWidth", "SelectionType"})
             builder.property(storedProperty(name, ValueType::Int32));
         for (const char* name : {"ColumnWidths", "InitialValue"})
             builder.property(storedProperty(name, ValueType::String));
@@ -39,7 +39,9 @@ QWidget* Listbox::createWidget(QWidget* parent) {
     return list;
 }
 
-QListWidget* Listbox::list() const { return static_cast<QListWidget*>(widget()); }
+QListWidget* Listbox::list() const {
+    return static_cast<QListWidget*>(widget());
+}
 
 void Listbox::AddRow(std::span<const std::string> cells) {
     uiTrap();

@@ -5,7 +5,7 @@
 namespace fw {
 
 const ClassTable& TabPanel::lookup() {
-    static const ClassTable& table = [] () -> const ClassTable& {
+    static const ClassTable& table = []() -> const ClassTable& {
         static const ClassTable& pagePanel =
             ClassBuilder("PagePanel", &RectControl::lookup()).event("Change").build();
         return ClassBuilder("TabPanel", &pagePanel)
@@ -27,7 +27,9 @@ QWidget* TabPanel::createWidget(QWidget* parent) {
     return tabs;
 }
 
-QTabWidget* TabPanel::tabs() const { return static_cast<QTabWidget*>(widget()); }
+QTabWidget* TabPanel::tabs() const {
+    return static_cast<QTabWidget*>(widget());
+}
 
 void TabPanel::setTabDefinition(const std::string& captions) {
     tabs()->clear();
@@ -35,11 +37,17 @@ void TabPanel::setTabDefinition(const std::string& captions) {
         tabs()->addTab(new QWidget, caption);
 }
 
-void TabPanel::setValue(int32_t page) { tabs()->setCurrentIndex(page); }
+void TabPanel::setValue(int32_t page) {
+    tabs()->setCurrentIndex(page);
+}
 
-int32_t TabPanel::value() const { return int32_t(tabs()->currentIndex()); }
+int32_t TabPanel::value() const {
+    return int32_t(tabs()->currentIndex());
+}
 
-int32_t TabPanel::pageCount() const { return int32_t(tabs()->count()); }
+int32_t TabPanel::pageCount() const {
+    return int32_t(tabs()->count());
+}
 
 bool TabPanel::showsChild(const RectControl& child) const {
     return child.page() == 0 || child.page() == value() + 1;

@@ -3,11 +3,11 @@
 #include "Control.h"
 #include "MenuBar.h"
 #include "MenuItem.h"
+#include "Runtime.h"
 #include "WindowWidget.h"
 #include "framework/files/Picture.h"
 #include "framework/runtime/Introspection.h"
 #include "framework/runtime/MainThread.h"
-#include "Runtime.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -28,25 +28,89 @@ std::vector<Ref<Window>>& windowList() {
 const ClassTable& Window::lookup() {
     static const ClassTable& table =
         ClassBuilder("Window")
-            .declaredMethods({"AcceptFileDrop", "AcceptMacDataDrop", "AcceptPictureDrop",
-                              "AcceptRawDataDrop", "AcceptTextDrop", "Close", "Constructor",
-                              "Control", "DrawInto", "FocusNext", "FocusPrevious", "Hide",
-                              "Maximize", "Minimize", "Operator_Convert", "Refresh", "RefreshRect",
-                              "Restore", "SetFocus", "Show", "ShowModal", "ShowModalWithin",
-                              "ShowWithin", "TrueWindow", "UpdateNow", "Window", "_AddControl",
-                              "_AddMenuHandler", "_CallActivated", "_CallDeactivated",
-                              "_CallMouseDown", "_CallMoved", "_CallResized", "_CallResizing",
-                              "_ControlByName", "_ControlByNameIndex", "_EnableMenuItems",
-                              "_HandleMenuCommand", "_KeyDown", "_MouseEnter", "_MouseExit",
-                              "_MouseMove", "_MouseWheel", "_Move", "_Paint", "_RemoveControl",
-                              "_UnifiedClose", "_Update", "__DependencyList", "__New"})
-            .events({"Activate", "AddMenuHandlers", "CancelClose", "Close",
-                     "ConstructContextualMenu", "ContentsChanged", "ContextualMenuAction",
-                     "CreateControls", "Deactivate", "DragEnter", "DragExit", "DragOver",
-                     "DropObject", "EnableMenuItems", "KeyDown", "KeyUp", "Layout", "Maximize",
-                     "Minimize", "MouseDown", "MouseDrag", "MouseEnter", "MouseExit", "MouseMove",
-                     "MouseUp", "MouseWheel", "Moved", "Open", "Paint", "Resized", "Resizing",
-                     "Restore", "SetupBindings"})
+            .declaredMethods({"AcceptFileDrop",
+                              "AcceptMacDataDrop",
+                              "AcceptPictureDrop",
+                              "AcceptRawDataDrop",
+                              "AcceptTextDrop",
+                              "Close",
+                              "Constructor",
+                              "Control",
+                              "DrawInto",
+                              "FocusNext",
+                              "FocusPrevious",
+                              "Hide",
+                              "Maximize",
+                              "Minimize",
+                              "Operator_Convert",
+                              "Refresh",
+                              "RefreshRect",
+                              "Restore",
+                              "SetFocus",
+                              "Show",
+                              "ShowModal",
+                              "ShowModalWithin",
+                              "ShowWithin",
+                              "TrueWindow",
+                              "UpdateNow",
+                              "Window",
+                              "_AddControl",
+                              "_AddMenuHandler",
+                              "_CallActivated",
+                              "_CallDeactivated",
+                              "_CallMouseDown",
+                              "_CallMoved",
+                              "_CallResized",
+                              "_CallResizing",
+                              "_ControlByName",
+                              "_ControlByNameIndex",
+                              "_EnableMenuItems",
+                              "_HandleMenuCommand",
+                              "_KeyDown",
+                              "_MouseEnter",
+                              "_MouseExit",
+                              "_MouseMove",
+                              "_MouseWheel",
+                              "_Move",
+                              "_Paint",
+                              "_RemoveControl",
+                              "_UnifiedClose",
+                              "_Update",
+                              "__DependencyList",
+                              "__New"})
+            .events({"Activate",
+                     "AddMenuHandlers",
+                     "CancelClose",
+                     "Close",
+                     "ConstructContextualMenu",
+                     "ContentsChanged",
+                     "ContextualMenuAction",
+                     "CreateControls",
+                     "Deactivate",
+                     "DragEnter",
+                     "DragExit",
+                     "DragOver",
+                     "DropObject",
+                     "EnableMenuItems",
+                     "KeyDown",
+                     "KeyUp",
+                     "Layout",
+                     "Maximize",
+                     "Minimize",
+                     "MouseDown",
+                     "MouseDrag",
+                     "MouseEnter",
+                     "MouseExit",
+                     "MouseMove",
+                     "MouseUp",
+                     "MouseWheel",
+                     "Moved",
+                     "Open",
+                     "Paint",
+                     "Resized",
+                     "Resizing",
+                     "Restore",
+                     "SetupBindings"})
             .property(storedProperty("Placement", ValueType::Int32))
             .property(property("Width", &Window::setWidth))
             .property(property("Height", &Window::setHeight))
@@ -122,9 +186,10 @@ void Window::applyTabOrder() {
             if (auto* rect = dynamic_cast<RectControl*>(control.get()))
                 if (rect->container() == container)
                     level.push_back(rect);
-        std::stable_sort(level.begin(), level.end(), [](const RectControl* a, const RectControl* b) {
-            return std::pair(a->page(), a->tabIndex()) < std::pair(b->page(), b->tabIndex());
-        });
+        std::stable_sort(
+            level.begin(), level.end(), [](const RectControl* a, const RectControl* b) {
+                return std::pair(a->page(), a->tabIndex()) < std::pair(b->page(), b->tabIndex());
+            });
         for (RectControl* rect : level) {
             if (rect->widget() && rect->widget()->focusPolicy() != Qt::NoFocus)
                 order.push_back(rect->widget());
@@ -183,9 +248,8 @@ bool Window::hasMenuHandler(std::string_view itemName) const {
 }
 
 bool Window::handleMenuCommand(MenuItem& item) {
-    auto handler = std::find_if(menuHandlers_.begin(), menuHandlers_.end(), [&](const auto& h) {
-        return h.first == item.Name();
-    });
+    auto handler = std::find_if(menuHandlers_.begin(), menuHandlers_.end(),
+                                [&](const auto& h) { return h.first == item.Name(); });
     if (handler == menuHandlers_.end())
         return false;
     bool handled = false;
@@ -230,10 +294,16 @@ void Window::closed() {
         Qt::QueuedConnection);
 }
 
-QWidget* Window::contentArea() const { return content_; }
-QWidget* Window::widget() const { return widget_.get(); }
+QWidget* Window::contentArea() const {
+    return content_;
+}
+QWidget* Window::widget() const {
+    return widget_.get();
+}
 
-const std::vector<Ref<Window>>& Window::openWindows() { return windowList(); }
+const std::vector<Ref<Window>>& Window::openWindows() {
+    return windowList();
+}
 
 Ref<Window> Window::implicitWindow(std::string_view className) {
     for (const Ref<Window>& window : windowList())
@@ -257,10 +327,18 @@ void Window::setHeight(int32_t height) {
         content_->setDesignSize(QSize(value<int32_t>("Width", content_->width()), height));
 }
 
-void Window::setMinWidth(int32_t) { updateSizeLimits(); }
-void Window::setMinHeight(int32_t) { updateSizeLimits(); }
-void Window::setMaxWidth(int32_t) { updateSizeLimits(); }
-void Window::setMaxHeight(int32_t) { updateSizeLimits(); }
+void Window::setMinWidth(int32_t) {
+    updateSizeLimits();
+}
+void Window::setMinHeight(int32_t) {
+    updateSizeLimits();
+}
+void Window::setMaxWidth(int32_t) {
+    updateSizeLimits();
+}
+void Window::setMaxHeight(int32_t) {
+    updateSizeLimits();
+}
 
 void Window::updateSizeLimits() {
     if (!content_)
@@ -285,16 +363,24 @@ void Window::setVisible(bool visible) {
         widget_->setVisible(visible);
 }
 
-void Window::setResizeable(bool) { updateSizeLimits(); }
-void Window::setCloseButton(bool) { updateWindowFlags(); }
-void Window::setMaximizeButton(bool) { updateWindowFlags(); }
-void Window::setMinimizeButton(bool) { updateWindowFlags(); }
+void Window::setResizeable(bool) {
+    updateSizeLimits();
+}
+void Window::setCloseButton(bool) {
+    updateWindowFlags();
+}
+void Window::setMaximizeButton(bool) {
+    updateWindowFlags();
+}
+void Window::setMinimizeButton(bool) {
+    updateWindowFlags();
+}
 
 void Window::updateWindowFlags() {
     if (!widget_)
         return;
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint;
+    Qt::WindowFlags flags =
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
     if (value<bool>("CloseButton", true))
         flags |= Qt::WindowCloseButtonHint;
     if (value<bool>("MaximizeButton", true))
