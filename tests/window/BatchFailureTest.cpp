@@ -1,6 +1,6 @@
 #include "BatchWindowTest.h"
 
-#include <QProgressBar>
+#include <QDynamicPropertyChangeEvent>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -25,6 +25,28 @@
 #include <vector>
 
 namespace {
+
+// Calls back each time the progress bar is given a new value.
+class OnBarValue : public QObject {
+public:
+    OnBarValue(fw::ProgressBar& bar, std::function<void(int)> callback)
+        : widget_(bar.widget()), callback_(std::move(callback)) {
+        widget_->installEventFilter(this);
+    }
+    ~OnBarValue() override { widget_->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::DynamicPropertyChange &&
+            static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "value")
+            callback_(widget_->property("value").toInt());
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+    std::function<void(int)> callback_;
+};
 
 using fw::MsgBoxCode::No;
 using fw::MsgBoxCode::Yes;
@@ -214,8 +236,7 @@ TEST_P(BatchFailureTest, TheBatchStopsAtTheEntryThatGoesWrong) {
         selectFolder(folder.path());
         const WindowState listed = shown();
         ASSERT_EQ(listed, listedState(folder, {"a.txt", "m.txt", "z.txt"}, 4));
-        auto* bar = static_cast<QProgressBar*>(window->ProgressBar1()->widget());
-        QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
+        OnBarValue firstAppended(*window->ProgressBar1(), [&](int value) {
             if (value == 1 && trouble.whenFirstAppended)
                 std::exchange(trouble.whenFirstAppended, nullptr)();
         });

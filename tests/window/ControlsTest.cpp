@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -194,9 +193,8 @@ TEST_F(WindowControls, StartEmpty) {
     Ref<fw::ProgressBar> bar = window->ProgressBar1();
     EXPECT_EQ(bar->value(), 0);
     EXPECT_EQ(bar->maximum(), 9999);
-    auto* shownBar = static_cast<QProgressBar*>(bar->widget());
-    EXPECT_EQ(shownBar->value(), 0);
-    EXPECT_EQ(shownBar->maximum(), 9999);
+    EXPECT_EQ(bar->widget()->property("value").toInt(), 0);
+    EXPECT_EQ(bar->widget()->property("maximum").toInt(), 9999);
     EXPECT_EQ(window->TabPanel1()->value(), 0);
 }
 
