@@ -1,6 +1,5 @@
 #include "BatchBench.h"
 
-#include "ListingBench.h"
 #include "ProcessMemory.h"
 #include "RawBaselines.h"
 #include "Timing.h"
@@ -36,30 +35,38 @@ Row measureBatch(WindowDriver& window, const BenchFolder& folder, const std::str
     row.walk = "batch";
     row.size = withThousands(folder.entryCount()) + " files x " + byteSize(text.size());
     window.setAppendText(text);
-    std::vector<double> ours, floor, peer;
-    for (int run = 0; run < runs; ++run) {
+    // The baselines write the very bytes that the window holds, from the same memory.
+    const std::string& appended = window.appendText();
+    auto ours = [&] {
         folder.restoreSeeds();
         window.selectFolder(folder.path());
         WindowDriver::settle();
+        ProcessMemory::releaseFreeHeap();
         ProcessMemory::resetPeakResident();
-        ours.push_back(secondsTaken([&] {
+        double seconds = secondsTaken([&] {
             window.batchAppend();
             WindowDriver::settle();
-        }));
+        });
         row.peakResident = std::max(row.peakResident, ProcessMemory::peakResident());
         expectAppended(folder, text, "the window");
-
+        return seconds;
+    };
+    auto floor = [&] {
         folder.restoreSeeds();
-        floor.push_back(secondsTaken([&] { appendToEach(folder.matchingPaths(), text); }));
+        double seconds = secondsTaken([&] { appendToEach(folder.matchingPaths(), appended); });
         expectAppended(folder, text, "the floor");
-
+        return seconds;
+    };
+    auto peer = [&] {
         folder.restoreSeeds();
-        peer.push_back(secondsTaken([&] { appendWithShellLoop(folder.path(), text); }));
+        double seconds = secondsTaken([&] { appendWithShellLoop(folder.path(), appended); });
         expectAppended(folder, text, "the shell loop");
-    }
-    row.ours = median(ours);
-    row.floor = median(floor);
-    row.peer = median(peer);
+        return seconds;
+    };
+    std::vector<double> medians = mediansTakenInTurn(runs, {ours, floor, peer});
+    row.ours = medians[0];
+    row.floor = medians[1];
+    row.peer = medians[2];
     return row;
 }
 

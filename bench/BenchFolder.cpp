@@ -108,6 +108,12 @@ void BenchFolder::restoreSeeds() const {
     for (const std::string& path : matchingPaths_)
         if (::truncate(path.c_str(), off_t(seedLine().size())) != 0)
             fail("cannot cut back " + path);
+    int folder = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool synced = folder >= 0 && ::syncfs(folder) == 0;
+    if (folder >= 0)
+        ::close(folder);
+    if (!synced)
+        fail("cannot write out " + path_);
 }
 
 bool BenchFolder::everyFileGrewBy(size_t appendedBytes) const {

@@ -32,8 +32,9 @@ public:
 
     // The content every batch file holds before anything is appended.
     static const std::string& seedLine();
-    // Cuts every matching file back to its seed line: a fresh copy of the folder for the next
-    // run. The folder itself is not touched, so its change stamp stays as it was.
+    // Cuts every matching file back to its seed line, a fresh copy of the folder for the next
+    // run, and writes everything out, so that no write-back of an earlier run is still going
+    // on. The folder itself is not touched, so its change stamp stays as it was.
     void restoreSeeds() const;
     // Whether every matching file holds its seed line followed by exactly `appendedBytes` more.
     bool everyFileGrewBy(size_t appendedBytes) const;

@@ -24,24 +24,28 @@ Row measureListing(WindowDriver& window, const BenchFolder& folder, int runs) {
     Row row;
     row.walk = "listing";
     row.size = withThousands(folder.entryCount()) + " entries";
-    std::vector<double> ours, floor;
-    for (int run = 0; run < runs; ++run) {
+    auto ours = [&] {
         window.clearList();
+        ProcessMemory::releaseFreeHeap();
         ProcessMemory::resetPeakResident();
-        ours.push_back(secondsTaken([&] {
+        double seconds = secondsTaken([&] {
             window.selectFolder(folder.path());
             WindowDriver::settle();
-        }));
+        });
         row.peakResident = std::max(row.peakResident, ProcessMemory::peakResident());
         expectListed(size_t(window.listedRows()), folder, "the window");
-
+        return seconds;
+    };
+    auto floor = [&] {
         size_t listed = 0;
-        floor.push_back(
-            secondsTaken([&] { listed = listMatchingNames(folder.path(), benchFileType).size(); }));
+        double seconds =
+            secondsTaken([&] { listed = listMatchingNames(folder.path(), benchFileType).size(); });
         expectListed(listed, folder, "the floor");
-    }
-    row.ours = median(ours);
-    row.floor = median(floor);
+        return seconds;
+    };
+    std::vector<double> medians = mediansTakenInTurn(runs, {ours, floor});
+    row.ours = medians[0];
+    row.floor = medians[1];
     return row;
 }
 

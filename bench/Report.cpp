@@ -12,12 +12,6 @@ std::string milliseconds(double seconds) {
     return text;
 }
 
-std::string times(double ratio) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2fx", ratio);
-    return text;
-}
-
 } // namespace
 
 std::string withThousands(int64_t number) {
@@ -30,6 +24,12 @@ std::string withThousands(int64_t number) {
 std::string byteSize(size_t bytes) {
     return bytes % 1024 == 0 && bytes >= 1024 ? withThousands(int64_t(bytes / 1024)) + " KiB"
                                               : withThousands(int64_t(bytes)) + " B";
+}
+
+std::string ratioText(double ratio) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2fx", ratio);
+    return text;
 }
 
 std::string megabytes(int64_t bytes) {
@@ -45,11 +45,11 @@ void printTable(const std::vector<Row>& rows, int runs, bool peakIsPerRun) {
                 "ours/flr", "shell loop", "ours/sh", "peak RSS");
     for (const Row& row : rows) {
         std::string peer = row.peer ? milliseconds(*row.peer) : "-";
-        std::string peerRatio = row.peer ? times(row.ours / *row.peer) : "-";
+        std::string peerRatio = row.peer ? ratioText(row.ours / *row.peer) : "-";
         std::string peak = row.peakResident >= 0 ? megabytes(row.peakResident) : "?";
         std::printf("%-8s %-24s %12s %12s %9s %12s %9s %10s\n", row.walk.c_str(), row.size.c_str(),
                     milliseconds(row.ours).c_str(), milliseconds(row.floor).c_str(),
-                    times(row.ratio()).c_str(), peer.c_str(), peerRatio.c_str(), peak.c_str());
+                    ratioText(row.ratio()).c_str(), peer.c_str(), peerRatio.c_str(), peak.c_str());
     }
     std::printf("\npeak RSS: VmHWM of this process %s.\n",
                 peakIsPerRun ? "during our runs of the row (reset before each)"

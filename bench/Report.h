@@ -31,6 +31,8 @@ std::string withThousands(int64_t number);
 // Bytes as "16 B", "64 KiB".
 std::string byteSize(size_t bytes);
 std::string megabytes(int64_t bytes);
+// "2.50x".
+std::string ratioText(double ratio);
 
 void printTable(const std::vector<Row>& rows, int runs, bool peakIsPerRun);
 void printTargets(const std::vector<Target>& targets);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <vector>
 
 namespace bench {
@@ -20,6 +21,23 @@ inline double median(std::vector<double> samples) {
     std::sort(samples.begin(), samples.end());
     size_t middle = samples.size() / 2;
     return samples.size() % 2 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
+}
+
+// Each contender prepares its run, untimed, and gives the seconds its timed part took. Every
+// round runs each contender once, starting one further along each time so that none always
+// goes first; the result is each contender's median over the rounds.
+inline std::vector<double>
+mediansTakenInTurn(int rounds, const std::vector<std::function<double()>>& contenders) {
+    std::vector<std::vector<double>> samples(contenders.size());
+    for (int round = 0; round < rounds; ++round)
+        for (size_t turn = 0; turn < contenders.size(); ++turn) {
+            size_t contender = (size_t(round) + turn) % contenders.size();
+            samples[contender].push_back(contenders[contender]());
+        }
+    std::vector<double> medians;
+    for (const std::vector<double>& taken : samples)
+        medians.push_back(median(taken));
+    return medians;
 }
 
 } // namespace bench

@@ -65,6 +65,10 @@ void WindowDriver::setAppendText(const std::string& text) {
         throw std::runtime_error("the append field changed the text typed into it");
 }
 
+const std::string& WindowDriver::appendText() {
+    return window_->EditFieldTextAppend()->Text();
+}
+
 void WindowDriver::clearList() {
     window_->ListBox1()->DeleteAllRows();
     settle();

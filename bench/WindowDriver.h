@@ -42,6 +42,8 @@ public:
     void setFileType(const std::string& fileType);
     // Types the text on the "Append" page; what the window reads back must be the same bytes.
     void setAppendText(const std::string& text);
+    // The text of the "Append" page, as the batch reads it.
+    const std::string& appendText();
     // Empties the list, so that the next listing starts from an empty window.
     void clearList();
     // Handles every pending event: the window is painted and idle after.

@@ -3,6 +3,7 @@
 #include "ListingBench.h"
 #include "ProcessMemory.h"
 #include "Report.h"
+#include "Targets.h"
 #include "WindowDriver.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@ struct Plan {
     bool tiny = false;
     bool listing = true;
     bool batch = true;
-    int runs = 7;
+    int runs = 9;
     std::vector<int> listingSizes{10'000, 100'000};
     std::vector<int> batchSizes{1'000, 10'000};
 };
@@ -28,7 +29,7 @@ struct Plan {
 const char usage[] =
     "usage: quorvelle_bench [--tiny] [--runs N] [--only listing|batch]\n"
     "  --tiny          every row once, at 50 entries (a quick check that it runs)\n"
-    "  --runs N        runs per row, of which the median is shown (default 7)\n"
+    "  --runs N        runs per row, of which the median is shown (default 9)\n"
     "  --only WALK     measure one walk alone, say under a profiler (no targets shown)\n";
 
 bool parsePlan(int argc, char** argv, Plan& plan) {
@@ -73,42 +74,6 @@ std::string longText() {
     return text;
 }
 
-const bench::Row& rowOf(const std::vector<bench::Row>& rows, const std::string& walk,
-                        const std::string& size) {
-    for (const bench::Row& row : rows)
-        if (row.walk == walk && row.size == size)
-            return row;
-    throw std::logic_error("no row " + walk + " " + size);
-}
-
-std::string ratioText(double ratio) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2fx", ratio);
-    return text;
-}
-
-std::vector<bench::Target> targets(const std::vector<bench::Row>& rows, int64_t growth) {
-    std::vector<bench::Target> result;
-    for (const char* size : {"10,000 files x 16 B", "10,000 files x 64 KiB"}) {
-        const bench::Row& row = rowOf(rows, "batch", size);
-        result.push_back({std::string("batch ") + size + ": within 1.3x the floor",
-                          ratioText(row.ratio()), row.ratio() <= 1.3});
-        double againstShell = row.ours / *row.peer;
-        result.push_back({std::string("batch ") + size + ": well ahead of the shell loop",
-                          ratioText(againstShell) + " of its time", againstShell <= 0.5});
-    }
-    const bench::Row& small = rowOf(rows, "listing", "10,000 entries");
-    const bench::Row& large = rowOf(rows, "listing", "100,000 entries");
-    result.push_back({"listing 100,000 entries: within 3x the floor", ratioText(large.ratio()),
-                      large.ratio() <= 3});
-    double growthFactor = large.ours / small.ours;
-    result.push_back({"listing linear: 100,000 take at most 12x what 10,000 take",
-                      ratioText(growthFactor), growthFactor <= 12});
-    result.push_back({"listing 100,000 entries adds at most 64 MB to the window",
-                      bench::megabytes(growth), growth <= 64 * 1024 * 1024});
-    return result;
-}
-
 int runBenchmarks(const Plan& plan) {
     bench::WindowDriver window;
     window.setFileType(bench::benchFileType);
@@ -116,21 +81,25 @@ int runBenchmarks(const Plan& plan) {
 
     std::vector<bench::Row> rows;
     int64_t growth = 0;
-    for (int size : plan.listing ? plan.listingSizes : std::vector<int>{}) {
-        bench::BenchFolder folder = bench::BenchFolder::forListing(size);
-        if (!plan.tiny)
-            folder.waitUntilStampSettles();
-        if (size == plan.listingSizes.back())
-            growth = bench::listingGrowth(window, folder);
-        rows.push_back(bench::measureListing(window, folder, plan.runs));
+    if (plan.listing) {
+        for (int size : plan.listingSizes) {
+            bench::BenchFolder folder = bench::BenchFolder::forListing(size);
+            if (!plan.tiny)
+                folder.waitUntilStampSettles();
+            if (size == plan.listingSizes.back())
+                growth = bench::listingGrowth(window, folder);
+            rows.push_back(bench::measureListing(window, folder, plan.runs));
+        }
+        window.clearList();
     }
-    window.clearList();
-    for (int size : plan.batch ? plan.batchSizes : std::vector<int>{}) {
-        bench::BenchFolder folder = bench::BenchFolder::forBatch(size);
-        if (!plan.tiny)
-            folder.waitUntilStampSettles();
-        for (const std::string& text : {shortText(), longText()})
-            rows.push_back(bench::measureBatch(window, folder, text, plan.runs));
+    if (plan.batch) {
+        for (int size : plan.batchSizes) {
+            bench::BenchFolder folder = bench::BenchFolder::forBatch(size);
+            if (!plan.tiny)
+                folder.waitUntilStampSettles();
+            for (const std::string& text : {shortText(), longText()})
+                rows.push_back(bench::measureBatch(window, folder, text, plan.runs));
+        }
     }
 
     bench::printTable(rows, plan.runs, peakIsPerRun);
@@ -141,7 +110,7 @@ int runBenchmarks(const Plan& plan) {
     if (plan.tiny)
         std::printf("\n--tiny: the targets apply to the full sizes only.\n");
     else if (plan.listing && plan.batch)
-        bench::printTargets(targets(rows, growth));
+        bench::printTargets(bench::targetsOf(rows, growth));
     if (window.dialogs().unforeseenDialogs() != 0) {
         std::fprintf(stderr, "quorvelle_bench: %d dialogs came that the script did not foresee\n",
                      window.dialogs().unforeseenDialogs());

@@ -119,7 +119,8 @@ Ref<FolderItem> FolderItem::Item(int32_t position) {
     size_t index = size_t(position) - 1;
     if (!entries.stillPresent(index))
         return nullptr;
-    return Child(entries.name(index));
+    // A name read from the folder is always an entry's name: it needs no check.
+    return joined(entries.name(index));
 }
 
 Ref<FolderItem> FolderItem::Parent() const {
@@ -136,9 +137,13 @@ Ref<FolderItem> FolderItem::Parent() const {
 }
 
 Ref<FolderItem> FolderItem::Child(std::string_view name) const {
-    if (!isEntryName(name))
-        return nullptr;
-    std::string childPath = path_;
+    return isEntryName(name) ? joined(name) : nullptr;
+}
+
+Ref<FolderItem> FolderItem::joined(std::string_view name) const {
+    std::string childPath;
+    childPath.reserve(path_.size() + 1 + name.size());
+    childPath = path_;
     if (!childPath.empty() && childPath.back() != '/')
         childPath += '/';
     childPath += name;

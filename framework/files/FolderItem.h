@@ -28,7 +28,7 @@ public:
 
     const std::string& path() const { return path_; }
     // The last path component as UTF-8 text; bytes that are not valid UTF-8 show as U+FFFD.
-    std::string Name() const { return name_; }
+    const std::string& Name() const { return name_; }
 
     // The number of entries of the folder, every one but "." and "..". Each call reads the
     // folder anew into a snapshot sorted by name bytes; a folder that cannot be read raises
@@ -56,6 +56,8 @@ private:
     friend class TextOutputStream;
 
     FolderSnapshot& snapshot();
+    // The entry of that name in this folder; the name is known to be an entry's.
+    Ref<FolderItem> joined(std::string_view name) const;
     void setLastErrorCode(int32_t code) const { lastErrorCode_ = code; }
 
     std::string path_;

@@ -37,8 +37,11 @@ template <auto M> std::string signatureOf() {
     using Traits = MethodTraits<decltype(M)>;
     return std::apply(
         [](auto... parameter) {
-            return "%" + TypeCode<typename Traits::Result>::text() + "%" +
-                   (std::string() + ... + TypeCode<decltype(parameter)>::text());
+            std::string text = "%";
+            text += TypeCode<typename Traits::Result>::text();
+            text += '%';
+            ((text += TypeCode<decltype(parameter)>::text()), ...);
+            return text;
         },
         typename Traits::Parameters{});
 }

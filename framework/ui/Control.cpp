@@ -4,6 +4,7 @@
 #include "framework/runtime/MainThread.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QWidget>
 
@@ -233,9 +234,12 @@ void RectControl::Refresh(bool immediately) {
     uiTrap();
     if (!widget_)
         return;
-    if (immediately && (!sinceRepaint_.isValid() || sinceRepaint_.elapsed() >= frameMilliseconds)) {
+    // One clock for every control: at most one immediate repaint per display frame in all; the
+    // others come with the next paint, which the walk's yield point lets happen.
+    static QElapsedTimer sinceRepaint;
+    if (immediately && (!sinceRepaint.isValid() || sinceRepaint.elapsed() >= frameMilliseconds)) {
         widget_->repaint();
-        sinceRepaint_.start();
+        sinceRepaint.start();
     } else {
         widget_->update();
     }

@@ -3,7 +3,6 @@
 #include "Component.h"
 #include "framework/runtime/Delegate.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QRect>
 
@@ -122,7 +121,6 @@ private:
     float textSize_ = 0;
     uint8_t textUnit_ = 0;
     bool bold_ = false, italic_ = false, underline_ = false;
-    QElapsedTimer sinceRepaint_;
 };
 
 // The properties that every rectangle control's layout record carries.
