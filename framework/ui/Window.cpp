@@ -269,13 +269,6 @@ void Window::installMenuBarView() {
     setMenuBarVisible(value<bool>("MenuBarVisible", true));
 }
 
-void Window::enableMenuItems() {
-    uiTrap();
-    raiseEvent("EnableMenuItems", {});
-    if (menuBarView_)
-        menuBarView_->updateEnabledStates();
-}
-
 void Window::Close() {
     uiTrap();
     if (widget_)

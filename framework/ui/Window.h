@@ -57,7 +57,6 @@ public:
     void addMenuHandler(const std::string& itemName, Invoker entry);
     bool hasMenuHandler(std::string_view itemName) const override;
     bool handleMenuCommand(MenuItem& item) override;
-    void enableMenuItems();
 
     void Close();
     // Whether a handler of the program is running in this window.

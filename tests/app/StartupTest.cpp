@@ -65,14 +65,21 @@ protected:
 
 TEST_F(StartupTest, TheNormalRoadRunsEveryStepInOrderAndEndsWithTheExitStatus) {
     bool windowOpenDuringTheLoop = false;
+    bool helperInstalled = false;
+    int32_t pluginEntries = -1;
     RecordedRun run = runProgram([&](std::string_view event) {
-        if (event == "RuntimeRun")
+        if (event == "RuntimeRun") {
             windowOpenDuringTheLoop = bool(fw::Window::implicitWindow("Window1.Window1"));
+            helperInstalled = fw::exceptionHelper() == &fw::callFunctionWithExceptionHandling;
+            pluginEntries = fw::pluginEntryCount();
+        }
         quitWhenTheLoopRuns(event);
     });
 
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_TRUE(windowOpenDuringTheLoop);
+    EXPECT_TRUE(helperInstalled);
+    EXPECT_EQ(pluginEntries, 0) << "an empty plug-in table";
     EXPECT_TRUE(inOrder(run.events, {"RuntimeInit", "InitializeFramework", "SetExceptionHelper",
                                      "InitExternalClasses", "InitPluginEntrypoints",
                                      "RegisterAppObject", "RunFrameworkInitialization",
