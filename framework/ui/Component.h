@@ -49,4 +49,15 @@ template <class C, class V> PropertyDef property(const char* name, void (C::*set
                        }};
 }
 
+// A property that is kept, after which the class brings its widget up to date from the kept
+// values (for properties that only count together with others).
+template <class C>
+PropertyDef propertyThenUpdate(const char* name, ValueType type, void (C::*update)()) {
+    return PropertyDef{name, type, [name, update](Object& object, const PropertyValue& value) {
+                           auto& self = static_cast<C&>(object);
+                           self.storeValue(name, value);
+                           (self.*update)();
+                       }};
+}
+
 } // namespace fw

@@ -114,10 +114,10 @@ const ClassTable& Window::lookup() {
             .property(storedProperty("Placement", ValueType::Int32))
             .property(property("Width", &Window::setWidth))
             .property(property("Height", &Window::setHeight))
-            .property(property("MinWidth", &Window::setMinWidth))
-            .property(property("MinHeight", &Window::setMinHeight))
-            .property(property("MaxWidth", &Window::setMaxWidth))
-            .property(property("MaxHeight", &Window::setMaxHeight))
+            .property(propertyThenUpdate("MinWidth", ValueType::Int32, &Window::updateSizeLimits))
+            .property(propertyThenUpdate("MinHeight", ValueType::Int32, &Window::updateSizeLimits))
+            .property(propertyThenUpdate("MaxWidth", ValueType::Int32, &Window::updateSizeLimits))
+            .property(propertyThenUpdate("MaxHeight", ValueType::Int32, &Window::updateSizeLimits))
             .property(storedProperty("Frame", ValueType::Int32))
             .property(storedProperty("Composite", ValueType::Boolean))
             .property(storedProperty("HasBackColor", ValueType::Boolean))
@@ -126,11 +126,15 @@ const ClassTable& Window::lookup() {
             .property(property("Visible", &Window::setVisible))
             .property(storedProperty("FullScreen", ValueType::Boolean))
             .property(property("MenuBarVisible", &Window::setMenuBarVisible))
-            .property(property("CloseButton", &Window::setCloseButton))
-            .property(property("Resizeable", &Window::setResizeable))
+            .property(
+                propertyThenUpdate("CloseButton", ValueType::Boolean, &Window::updateWindowFlags))
+            .property(
+                propertyThenUpdate("Resizeable", ValueType::Boolean, &Window::updateSizeLimits))
             .property(storedProperty("LiveResize", ValueType::Boolean))
-            .property(property("MaximizeButton", &Window::setMaximizeButton))
-            .property(property("MinimizeButton", &Window::setMinimizeButton))
+            .property(propertyThenUpdate("MaximizeButton", ValueType::Boolean,
+                                         &Window::updateWindowFlags))
+            .property(propertyThenUpdate("MinimizeButton", ValueType::Boolean,
+                                         &Window::updateWindowFlags))
             .property(storedProperty("MacProcId", ValueType::Int32))
             .property(storedProperty("Backdrop", ValueType::Object))
             .property(storedProperty("MenuBar", ValueType::Object))
@@ -320,19 +324,6 @@ void Window::setHeight(int32_t height) {
         content_->setDesignSize(QSize(value<int32_t>("Width", content_->width()), height));
 }
 
-void Window::setMinWidth(int32_t) {
-    updateSizeLimits();
-}
-void Window::setMinHeight(int32_t) {
-    updateSizeLimits();
-}
-void Window::setMaxWidth(int32_t) {
-    updateSizeLimits();
-}
-void Window::setMaxHeight(int32_t) {
-    updateSizeLimits();
-}
-
 void Window::updateSizeLimits() {
     if (!content_)
         return;
@@ -354,19 +345,6 @@ void Window::setVisible(bool visible) {
     // While the window is being built it shows at the end of building.
     if (built_)
         widget_->setVisible(visible);
-}
-
-void Window::setResizeable(bool) {
-    updateSizeLimits();
-}
-void Window::setCloseButton(bool) {
-    updateWindowFlags();
-}
-void Window::setMaximizeButton(bool) {
-    updateWindowFlags();
-}
-void Window::setMinimizeButton(bool) {
-    updateWindowFlags();
 }
 
 void Window::updateWindowFlags() {

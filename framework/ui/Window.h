@@ -74,16 +74,8 @@ public:
     // Property effects of the window's layout record.
     void setWidth(int32_t width);
     void setHeight(int32_t height);
-    void setMinWidth(int32_t width);
-    void setMinHeight(int32_t height);
-    void setMaxWidth(int32_t width);
-    void setMaxHeight(int32_t height);
     void setTitle(const std::string& title);
     void setVisible(bool visible);
-    void setResizeable(bool resizeable);
-    void setCloseButton(bool closeButton);
-    void setMaximizeButton(bool shown);
-    void setMinimizeButton(bool shown);
     void setMenuBarVisible(bool visible);
 
 private:
