@@ -35,10 +35,13 @@ std::string_view lastComponent(std::string_view path) {
 
 // Bytes that are not UTF-8 show as U+FFFD, and each control character as its symbol from the
 // Control Pictures block: shown raw it would be invisible, or break the line that shows the name.
+bool showsAsItIs(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char byte) { return byte >= 0x20 && byte < 0x7f; });
+}
+
 std::string displayText(std::string_view bytes) {
-    bool printableAscii = std::all_of(bytes.begin(), bytes.end(),
-                                      [](char byte) { return byte >= 0x20 && byte < 0x7f; });
-    if (printableAscii)
+    if (showsAsItIs(bytes))
         return std::string(bytes);
     QString text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
     for (QChar& character : text) {
@@ -48,6 +51,16 @@ std::string displayText(std::string_view bytes) {
             character = QChar(char16_t(0x2421));
     }
     return text.toStdString();
+}
+
+std::string joinedPath(std::string_view folder, std::string_view name) {
+    std::string path;
+    path.reserve(folder.size() + 1 + name.size());
+    path = folder;
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    path += name;
+    return path;
 }
 
 bool isEntryName(std::string_view name) {
@@ -87,11 +100,28 @@ Ref<FolderItem> FolderItem::fromPath(std::string pathBytes) {
 FolderItem::FolderItem(std::string pathBytes)
     : path_(std::move(pathBytes)), name_(displayText(lastComponent(path_))) {}
 
+FolderItem::FolderItem(std::shared_ptr<const FolderSnapshot> folder, size_t index)
+    : folder_(std::move(folder)), index_(index) {
+    const std::string& entryName = folder_->name(index);
+    if (!showsAsItIs(entryName))
+        name_ = displayText(entryName);
+}
+
 FolderItem::~FolderItem() = default;
+
+const std::string& FolderItem::path() const {
+    if (path_.empty() && folder_)
+        path_ = joinedPath(folder_->path(), folder_->name(index_));
+    return path_;
+}
+
+const std::string& FolderItem::Name() const {
+    return folder_ && name_.empty() ? folder_->name(index_) : name_;
+}
 
 int32_t FolderItem::Count() {
     try {
-        snapshot_ = std::make_unique<FolderSnapshot>(path_);
+        snapshot_ = std::make_shared<const FolderSnapshot>(path());
     } catch (const IOException& failure) {
         snapshot_.reset();
         lastErrorCode_ = failure.errorNumber();
@@ -106,7 +136,7 @@ int32_t FolderItem::Count() {
     return int32_t(snapshot_->size());
 }
 
-FolderSnapshot& FolderItem::snapshot() {
+const FolderSnapshot& FolderItem::snapshot() {
     if (!snapshot_)
         Count();
     return *snapshot_;
@@ -119,12 +149,11 @@ Ref<FolderItem> FolderItem::Item(int32_t position) {
     size_t index = size_t(position) - 1;
     if (!entries.stillPresent(index))
         return nullptr;
-    // A name read from the folder is always an entry's name: it needs no check.
-    return joined(entries.name(index));
+    return makeRef<FolderItem>(snapshot_, index);
 }
 
 Ref<FolderItem> FolderItem::Parent() const {
-    std::string_view path = withoutTrailingSlashes(path_);
+    std::string_view path = withoutTrailingSlashes(this->path());
     if (path.empty() || path == "/")
         return nullptr;
     std::string_view name = lastComponent(path);
@@ -137,29 +166,19 @@ Ref<FolderItem> FolderItem::Parent() const {
 }
 
 Ref<FolderItem> FolderItem::Child(std::string_view name) const {
-    return isEntryName(name) ? joined(name) : nullptr;
-}
-
-Ref<FolderItem> FolderItem::joined(std::string_view name) const {
-    std::string childPath;
-    childPath.reserve(path_.size() + 1 + name.size());
-    childPath = path_;
-    if (!childPath.empty() && childPath.back() != '/')
-        childPath += '/';
-    childPath += name;
-    return fromPath(std::move(childPath));
+    return isEntryName(name) ? fromPath(joinedPath(path(), name)) : nullptr;
 }
 
 bool FolderItem::Exists() const {
     struct stat status;
-    bool exists = ::lstat(path_.c_str(), &status) == 0;
+    bool exists = ::lstat(path().c_str(), &status) == 0;
     lastErrorCode_ = exists ? 0 : errno;
     return exists;
 }
 
 bool FolderItem::IsDirectory() const {
     struct stat status;
-    if (::stat(path_.c_str(), &status) != 0) {
+    if (::stat(path().c_str(), &status) != 0) {
         lastErrorCode_ = errno;
         return false;
     }
@@ -169,7 +188,7 @@ bool FolderItem::IsDirectory() const {
 
 Ref<Picture> FolderItem::OpenAsPicture() const {
     FileDescriptor file;
-    int error = openRegularFile(path_, O_RDONLY, file);
+    int error = openRegularFile(path(), O_RDONLY, file);
     QByteArray content = error == 0 ? readAll(file.get(), error) : QByteArray();
     lastErrorCode_ = error;
     QImage image;

@@ -24,11 +24,13 @@ public:
     static Ref<FolderItem> fromPath(std::string pathBytes);
 
     explicit FolderItem(std::string pathBytes);
+    // The entry at that index of a folder's snapshot.
+    FolderItem(std::shared_ptr<const FolderSnapshot> folder, size_t index);
     ~FolderItem() override;
 
-    const std::string& path() const { return path_; }
+    const std::string& path() const;
     // The last path component as UTF-8 text; bytes that are not valid UTF-8 show as U+FFFD.
-    const std::string& Name() const { return name_; }
+    const std::string& Name() const;
 
     // The number of entries of the folder, every one but "." and "..". Each call reads the
     // folder anew into a snapshot sorted by name bytes; a folder that cannot be read raises
@@ -55,14 +57,18 @@ public:
 private:
     friend class TextOutputStream;
 
-    FolderSnapshot& snapshot();
-    // The entry of that name in this folder; the name is known to be an entry's.
-    Ref<FolderItem> joined(std::string_view name) const;
+    const FolderSnapshot& snapshot();
     void setLastErrorCode(int32_t code) const { lastErrorCode_ = code; }
 
-    std::string path_;
+    // An entry taken from a folder's snapshot keeps the snapshot and its index there, and
+    // joins its path only when asked for it: a walk over a large folder makes one such item
+    // per entry, and most of them are asked for their name alone.
+    std::shared_ptr<const FolderSnapshot> folder_;
+    size_t index_ = 0;
+    mutable std::string path_;
+    // Empty for an entry of a snapshot whose name shows as it is.
     std::string name_;
-    std::unique_ptr<FolderSnapshot> snapshot_;
+    std::shared_ptr<const FolderSnapshot> snapshot_;
     mutable int32_t lastErrorCode_ = 0;
 };
 

@@ -50,7 +50,7 @@ std::vector<std::string> readEntryNames(int folder) {
 } // namespace
 
 FolderSnapshot::FolderSnapshot(const std::string& folderPath)
-    : folder_(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    : path_(folderPath), folder_(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (!folder_.isOpen())
         throw IOException(errno);
     timespec readStart{};

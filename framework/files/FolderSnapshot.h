@@ -19,6 +19,7 @@ public:
     // Reads the folder; raises IOException with the system's error number when it cannot.
     explicit FolderSnapshot(const std::string& folderPath);
 
+    const std::string& path() const { return path_; }
     size_t size() const { return names_.size(); }
     const std::string& name(size_t index) const { return names_[index]; }
     // Whether the entry at that index is still in the folder.
@@ -27,6 +28,7 @@ public:
 private:
     bool folderUnchanged() const;
 
+    std::string path_;
     FileDescriptor folder_;
     struct timespec modified_ {};
     struct timespec changed_ {};

@@ -29,8 +29,8 @@ int openRegularFile(const std::string& path, int accessFlags, FileDescriptor& fi
     if (!S_ISREG(status.st_mode))
         return notRegularError(status.st_mode);
     // O_NONBLOCK only guarded the open; reads and writes of a regular file may wait as usual.
-    int statusFlags = ::fcntl(opened.get(), F_GETFL);
-    if (statusFlags < 0 || ::fcntl(opened.get(), F_SETFL, statusFlags & ~O_NONBLOCK) != 0)
+    // F_SETFL keeps the access mode and sets the status flags to those asked for, without it.
+    if (::fcntl(opened.get(), F_SETFL, accessFlags) != 0)
         return errno;
     file = std::move(opened);
     return 0;

@@ -39,9 +39,9 @@ void TextOutputStream::Write(std::string_view text) {
         return;
     if (!file_.isOpen())
         return fail(EBADF);
-    struct stat before;
-    if (::fstat(file_.get(), &before) != 0)
-        return fail(errno);
+    // Where the text begins in the file; only needed, and only looked up, when the text takes
+    // more than one write: a write leaves the file offset just after the bytes it wrote.
+    off_t start = -1;
     size_t written = 0;
     while (written < text.size()) {
         ssize_t count = ::write(file_.get(), text.data() + written, text.size() - written);
@@ -49,8 +49,12 @@ void TextOutputStream::Write(std::string_view text) {
             continue;
         if (count <= 0) {
             int writeError = count < 0 ? errno : EIO;
-            cutBackAfterFailedWrite(before.st_size, written);
+            cutBackAfterFailedWrite(start, written);
             return fail(writeError);
+        }
+        if (written == 0 && size_t(count) < text.size()) {
+            off_t end = ::lseek(file_.get(), 0, SEEK_CUR);
+            start = end < 0 ? -1 : end - count;
         }
         written += size_t(count);
     }
@@ -58,13 +62,13 @@ void TextOutputStream::Write(std::string_view text) {
 
 // Removes the part of the text that did get written, but only when the file has grown by
 // exactly that much since the write began: bytes that someone else appended are never cut.
-void TextOutputStream::cutBackAfterFailedWrite(off_t sizeBefore, size_t written) {
+void TextOutputStream::cutBackAfterFailedWrite(off_t start, size_t written) {
     struct stat now;
-    if (written == 0 || ::fstat(file_.get(), &now) != 0 ||
-        now.st_size != sizeBefore + off_t(written))
+    if (written == 0 || start < 0 || ::fstat(file_.get(), &now) != 0 ||
+        now.st_size != start + off_t(written))
         return;
     // Should even this fail, the caller still learns of the failed write itself.
-    [[maybe_unused]] int ignored = ::ftruncate(file_.get(), sizeBefore);
+    [[maybe_unused]] int ignored = ::ftruncate(file_.get(), start);
 }
 
 void TextOutputStream::Close() {

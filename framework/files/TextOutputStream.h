@@ -37,7 +37,7 @@ public:
 
 private:
     void fail(int32_t errorNumber);
-    void cutBackAfterFailedWrite(off_t sizeBefore, size_t written);
+    void cutBackAfterFailedWrite(off_t start, size_t written);
 
     FileDescriptor file_;
     bool useIOExceptions_ = false;

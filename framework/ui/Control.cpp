@@ -1,19 +1,14 @@
 #include "Control.h"
 
+#include "FrameClock.h"
 #include "Window.h"
 #include "framework/runtime/MainThread.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFont>
 #include <QWidget>
 
 namespace fw {
-
-namespace {
-// A display frame: immediate repaints of one control come at most this often.
-constexpr int frameMilliseconds = 16;
-} // namespace
 
 const ClassTable& Control::lookup() {
     static const ClassTable& table =
@@ -234,12 +229,9 @@ void RectControl::Refresh(bool immediately) {
     uiTrap();
     if (!widget_)
         return;
-    // One clock for every control: at most one immediate repaint per display frame in all; the
-    // others come with the next paint, which the walk's yield point lets happen.
-    static QElapsedTimer sinceRepaint;
-    if (immediately && (!sinceRepaint.isValid() || sinceRepaint.elapsed() >= frameMilliseconds)) {
+    if (immediately && FrameClock::immediateRepaintDue()) {
         widget_->repaint();
-        sinceRepaint.start();
+        FrameClock::repainted();
     } else {
         widget_->update();
     }

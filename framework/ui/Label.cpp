@@ -1,8 +1,7 @@
 #include "Label.h"
 
+#include "LabelWidget.h"
 #include "framework/runtime/MainThread.h"
-
-#include <QLabel>
 
 namespace fw {
 
@@ -20,26 +19,28 @@ const ClassTable& Label::lookup() {
 }
 
 QWidget* Label::createWidget(QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
+    return new LabelWidget(parent);
+}
+
+LabelWidget* Label::labelWidget() const {
+    return static_cast<LabelWidget*>(widget());
 }
 
 void Label::setText(const std::string& text) {
     uiTrap();
     text_ = text;
-    static_cast<QLabel*>(widget())->setText(QString::fromStdString(text));
+    labelWidget()->setText(QString::fromStdString(text));
 }
 
 void Label::setTextAlign(int32_t alignment) {
     static constexpr Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignHCenter,
                                                    Qt::AlignRight};
     Qt::Alignment chosen = alignment >= 0 && alignment < 4 ? horizontal[alignment] : Qt::AlignLeft;
-    static_cast<QLabel*>(widget())->setAlignment(chosen | Qt::AlignVCenter);
+    labelWidget()->setAlignment(chosen | Qt::AlignVCenter);
 }
 
 void Label::setMultiLine(bool multiLine) {
-    static_cast<QLabel*>(widget())->setWordWrap(multiLine);
+    labelWidget()->setWordWrap(multiLine);
 }
 
 } // namespace fw

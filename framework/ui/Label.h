@@ -4,6 +4,8 @@
 
 namespace fw {
 
+class LabelWidget;
+
 // A line of static text.
 class Label : public RectControl {
     FW_OBJECT
@@ -18,6 +20,8 @@ protected:
     QWidget* createWidget(QWidget* parent) override;
 
 private:
+    LabelWidget* labelWidget() const;
+
     std::string text_;
 };
 

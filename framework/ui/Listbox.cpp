@@ -34,6 +34,11 @@ const ClassTable& Listbox::lookup() {
 QWidget* Listbox::createWidget(QWidget* parent) {
     auto* list = new QListWidget(parent);
     list->setUniformItemSizes(true);
+    // A new row makes the view lay out all its rows again. In batches, the rows that show are
+    // laid out at once and the rest in later turns of the event loop; laid out whole, a walk
+    // that adds a row at every step would lay out every row again at each paint.
+    list->setLayoutMode(QListView::Batched);
+    list->setBatchSize(256);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QObject::connect(list, &QListWidget::currentRowChanged, list, [this] { raiseEvent("Change"); });
     return list;

@@ -4,6 +4,8 @@
 
 namespace fw {
 
+class ProgressBarWidget;
+
 // A bar showing a value between 0 and a maximum.
 class ProgressBar : public RectControl {
     FW_OBJECT
@@ -17,6 +19,8 @@ protected:
     QWidget* createWidget(QWidget* parent) override;
 
 private:
+    ProgressBarWidget* barWidget() const;
+
     int32_t value_ = 0;
     int32_t maximum_ = 100;
 };

@@ -2,12 +2,12 @@
 
 #include "Application.h"
 #include "DialogHost.h"
+#include "FrameClock.h"
 #include "Window.h"
 #include "framework/runtime/Exceptions.h"
 #include "framework/runtime/MainThread.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QMetaObject>
 #include <QTimer>
@@ -35,9 +35,6 @@ RuntimeState& state() {
     static RuntimeState runtime;
     return runtime;
 }
-
-// A display frame: the longest a long walk goes without painting the window.
-constexpr int frameMilliseconds = 16;
 
 } // namespace
 
@@ -197,12 +194,11 @@ protected:
 } // namespace
 
 void RuntimeBackgroundTask() {
-    static QElapsedTimer sincePaint;
-    if (sincePaint.isValid() && sincePaint.elapsed() < frameMilliseconds)
+    if (!FrameClock::eventLoopTurnDue())
         return;
     InputDuringWalk swallowed;
     QCoreApplication::processEvents();
-    sincePaint.start();
+    FrameClock::eventLoopTurned();
 }
 
 } // namespace fw

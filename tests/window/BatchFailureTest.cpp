@@ -1,6 +1,6 @@
 #include "BatchWindowTest.h"
 
-#include <QDynamicPropertyChangeEvent>
+#include "framework/ui/ProgressBarWidget.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -27,25 +27,16 @@
 namespace {
 
 // Calls back each time the progress bar is given a new value.
-class OnBarValue : public QObject {
+class OnBarValue {
 public:
     OnBarValue(fw::ProgressBar& bar, std::function<void(int)> callback)
-        : widget_(bar.widget()), callback_(std::move(callback)) {
-        widget_->installEventFilter(this);
+        : connection_(QObject::connect(static_cast<fw::ProgressBarWidget*>(bar.widget()),
+                                       &fw::ProgressBarWidget::valueChanged, std::move(callback))) {
     }
-    ~OnBarValue() override { widget_->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::DynamicPropertyChange &&
-            static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "value")
-            callback_(widget_->property("value").toInt());
-        return false;
-    }
+    ~OnBarValue() { QObject::disconnect(connection_); }
 
 private:
-    QWidget* widget_;
-    std::function<void(int)> callback_;
+    QMetaObject::Connection connection_;
 };
 
 using fw::MsgBoxCode::No;

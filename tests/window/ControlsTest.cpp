@@ -2,12 +2,12 @@
 
 #include "tests/support/MainWindowFixture.h"
 
+#include "framework/ui/LabelWidget.h"
 #include "framework/ui/LayoutRecord.h"
 #include "window/LayoutRecords.h"
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -92,7 +92,7 @@ protected:
     // What the control shows as its text: the tab captions joined by CR for the tab panel.
     std::string shownText(const std::string& name) const {
         QWidget* widget = control(name)->widget();
-        if (auto* label = qobject_cast<QLabel*>(widget))
+        if (auto* label = qobject_cast<fw::LabelWidget*>(widget))
             return label->text().toStdString();
         if (auto* button = qobject_cast<QPushButton*>(widget))
             return button->text().toStdString();

@@ -1,0 +1,32 @@
+#include "ProgressBarWidget.h"
+
+#include <QPainter>
+#include <QStyleOptionProgressBar>
+
+#include <algorithm>
+
+namespace fw {
+
+void ProgressBarWidget::setValue(int value) {
+    value_ = value;
+    update();
+    emit valueChanged(value);
+}
+
+void ProgressBarWidget::setMaximum(int maximum) {
+    maximum_ = maximum;
+    update();
+}
+
+void ProgressBarWidget::paintEvent(QPaintEvent*) {
+    QStyleOptionProgressBar option;
+    option.initFrom(this);
+    option.minimum = 0;
+    option.maximum = maximum_;
+    option.progress = std::clamp(value_, 0, std::max(maximum_, 0));
+    option.textVisible = false;
+    QPainter painter(this);
+    style()->drawControl(QStyle::CE_ProgressBar, &option, &painter, this);
+}
+
+} // namespace fw
