@@ -17,7 +17,8 @@ class TextOutputStream;
 
 // A file-system entry, a file or a folder, named by its path. The path's bytes are kept as
 // they are, so an entry whose name is not valid UTF-8 is still reached; Name is only for
-// display. None of its operations makes the main-thread check.
+// display. None of its operations makes the main-thread check; one item is used by one thread
+// at a time.
 class FolderItem : public Object {
     FW_OBJECT
 public:

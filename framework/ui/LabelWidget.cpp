@@ -1,6 +1,7 @@
 #include "LabelWidget.h"
 
 #include <QPainter>
+#include <QStyle>
 
 namespace fw {
 
@@ -23,8 +24,9 @@ void LabelWidget::setWordWrap(bool wrap) {
 
 void LabelWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(contentsRect(), int(alignment_) | (wordWrap_ ? Qt::TextWordWrap : 0), text_);
+    int flags = int(alignment_) | (wordWrap_ ? Qt::TextWordWrap : 0);
+    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text_,
+                          foregroundRole());
 }
 
 } // namespace fw

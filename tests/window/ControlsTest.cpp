@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -338,6 +339,16 @@ TEST_F(WindowControls, TextSettingsComeBeforeTheRecords) {
         EXPECT_FALSE(font.italic()) << name;
         EXPECT_FALSE(font.underline()) << name;
     }
+}
+
+// A folder may be named "<i>": the label shows those three characters, not an empty text in
+// italics.
+TEST_F(WindowControls, ALabelShowsATextThatLooksLikeMarkupAsItIs) {
+    Ref<fw::Label> label = window->StaticTextFolderName();
+    label->setText("");
+    QImage empty = label->widget()->grab().toImage();
+    label->setText("<i>");
+    EXPECT_NE(label->widget()->grab().toImage(), empty);
 }
 
 } // namespace
