@@ -233,8 +233,19 @@ void RectControl::Refresh(bool immediately) {
         widget_->repaint();
         FrameClock::repainted();
     } else {
-        widget_->update();
+        requestPaint();
     }
+}
+
+void RectControl::requestPaint() {
+    if (!widget_)
+        return;
+    Window* owner = window();
+    uint64_t nextPass = owner ? owner->paintPasses() : 0;
+    if (paintAskedForPass_ == nextPass)
+        return;
+    paintAskedForPass_ = nextPass;
+    widget_->update();
 }
 
 void RectControl::followWindow(QSize contentSize) {

@@ -7,6 +7,7 @@
 #include <QRect>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,8 +85,12 @@ public:
     int32_t page() const { return page_; }
     RectControl* container() const { return container_; }
 
-    // Repaints the control: at once (at most once per display frame), or with the next paint.
+    // Repaints the control: at once where the frame clock allows (FrameClock), else with the
+    // window's next paint pass.
     void Refresh(bool immediately);
+    // Has the control painted with the window's next paint pass. Asking again before that pass
+    // costs nothing, so a walk may ask at every step.
+    void requestPaint();
 
     // Follows a resize of the window's content area with the locked edges.
     void followWindow(QSize contentSize);
@@ -116,6 +121,8 @@ private:
     int32_t tabIndex_ = 0;
     bool visible_ = true;
     RectControl* container_ = nullptr;
+    // The window's paint pass that the control last asked to be painted in, if any.
+    std::optional<uint64_t> paintAskedForPass_;
     std::vector<std::weak_ptr<Object>> children_;
     std::string fontFamily_ = "System";
     float textSize_ = 0;

@@ -29,7 +29,8 @@ LabelWidget* Label::labelWidget() const {
 void Label::setText(const std::string& text) {
     uiTrap();
     text_ = text;
-    labelWidget()->setText(QString::fromStdString(text));
+    labelWidget()->setText(text);
+    requestPaint();
 }
 
 void Label::setTextAlign(int32_t alignment) {
@@ -37,10 +38,12 @@ void Label::setTextAlign(int32_t alignment) {
                                                    Qt::AlignRight};
     Qt::Alignment chosen = alignment >= 0 && alignment < 4 ? horizontal[alignment] : Qt::AlignLeft;
     labelWidget()->setAlignment(chosen | Qt::AlignVCenter);
+    requestPaint();
 }
 
 void Label::setMultiLine(bool multiLine) {
     labelWidget()->setWordWrap(multiLine);
+    requestPaint();
 }
 
 } // namespace fw

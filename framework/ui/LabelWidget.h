@@ -3,11 +3,15 @@
 #include <QString>
 #include <QWidget>
 
+#include <string>
+#include <string_view>
+
 namespace fw {
 
-// Shows one plain text in the widget's font. Unlike QLabel, a new text costs no layout and no
-// text shaping until the next paint, so a walk may change it at every step; and a text that
-// looks like markup (a file name such as "<b>x</b>") shows as it is.
+// Shows one plain text in the widget's font. Unlike QLabel, a new text costs no conversion, no
+// layout and no text shaping until the next paint, so a walk may change it at every step; and
+// a text that looks like markup (a file name such as "<b>x") shows as it is. The setters do
+// not ask for a paint: the label control does, once per paint pass.
 class LabelWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text)
@@ -15,16 +19,17 @@ class LabelWidget : public QWidget {
 public:
     explicit LabelWidget(QWidget* parent) : QWidget(parent) {}
 
-    QString text() const { return text_; }
-    void setText(QString text);
-    void setAlignment(Qt::Alignment alignment);
-    void setWordWrap(bool wrap);
+    QString text() const { return QString::fromStdString(text_); }
+    // The text as UTF-8.
+    void setText(std::string_view text) { text_ = text; }
+    void setAlignment(Qt::Alignment alignment) { alignment_ = alignment; }
+    void setWordWrap(bool wrap) { wordWrap_ = wrap; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QString text_;
+    std::string text_;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     bool wordWrap_ = false;
 };

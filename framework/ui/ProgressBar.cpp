@@ -25,12 +25,14 @@ void ProgressBar::setValue(int32_t value) {
     uiTrap();
     value_ = value;
     barWidget()->setValue(value);
+    requestPaint();
 }
 
 void ProgressBar::setMaximum(int32_t maximum) {
     uiTrap();
     maximum_ = maximum;
     barWidget()->setMaximum(maximum);
+    requestPaint();
 }
 
 } // namespace fw

@@ -8,14 +8,10 @@
 namespace fw {
 
 void ProgressBarWidget::setValue(int value) {
+    if (value == value_)
+        return;
     value_ = value;
-    update();
     emit valueChanged(value);
-}
-
-void ProgressBarWidget::setMaximum(int maximum) {
-    maximum_ = maximum;
-    update();
 }
 
 void ProgressBarWidget::paintEvent(QPaintEvent*) {

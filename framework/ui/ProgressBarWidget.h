@@ -5,7 +5,8 @@
 namespace fw {
 
 // Draws a progress bar in the desktop's style. Unlike QProgressBar, a new value waits for the
-// next paint: a walk that moves the bar at every step must not repaint it at every step.
+// next paint: a walk that moves the bar at every step must not repaint it at every step. The
+// setters do not ask for a paint: the progress bar control does, once per paint pass.
 class ProgressBarWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int value READ value NOTIFY valueChanged)
@@ -17,7 +18,7 @@ public:
     int value() const { return value_; }
     int maximum() const { return maximum_; }
     void setValue(int value);
-    void setMaximum(int maximum);
+    void setMaximum(int maximum) { maximum_ = maximum; }
 
 signals:
     void valueChanged(int value);
