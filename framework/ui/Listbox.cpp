@@ -2,14 +2,55 @@
 
 #include "framework/runtime/MainThread.h"
 
-#include <QListWidget>
+#include <QAbstractListModel>
+#include <QListView>
+
+#include <vector>
 
 namespace fw {
 
-namespace {
-// Cells after the first are kept with the row's item, under this role.
-constexpr int furtherCellsRole = Qt::UserRole;
-} // namespace
+// The rows of a list box with the cells that each row was given; the first cell shows. A row
+// costs its cells' bytes and nothing more until it shows.
+class ListboxRows : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(rows_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+            return {};
+        return QString::fromStdString(rows_[size_t(index.row())].front());
+    }
+
+    void append(std::span<const std::string> cells) {
+        int row = int(rows_.size());
+        beginInsertRows({}, row, row);
+        if (cells.empty())
+            rows_.emplace_back(1);
+        else
+            rows_.emplace_back(cells.begin(), cells.end());
+        endInsertRows();
+    }
+
+    void clear() {
+        beginResetModel();
+        rows_.clear();
+        endResetModel();
+    }
+
+    std::string cell(int32_t row, int32_t column) const {
+        if (row < 0 || size_t(row) >= rows_.size() || column < 0)
+            return {};
+        const std::vector<std::string>& cells = rows_[size_t(row)];
+        return size_t(column) < cells.size() ? cells[size_t(column)] : std::string();
+    }
+
+private:
+    std::vector<std::vector<std::string>> rows_;
+};
 
 const ClassTable& Listbox::lookup() {
     static const ClassTable& table = []() -> const ClassTable& {
@@ -32,52 +73,39 @@ const ClassTable& Listbox::lookup() {
 }
 
 QWidget* Listbox::createWidget(QWidget* parent) {
-    auto* list = new QListWidget(parent);
+    auto* list = new QListView(parent);
+    rows_ = new ListboxRows(list);
+    list->setModel(rows_);
     list->setUniformItemSizes(true);
     // A new row makes the view lay out all its rows again. In batches, the rows that show are
     // laid out at once and the rest in later turns of the event loop; laid out whole, a walk
     // that adds a row at every step would lay out every row again at each paint.
     list->setLayoutMode(QListView::Batched);
     list->setBatchSize(256);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QObject::connect(list, &QListWidget::currentRowChanged, list, [this] { raiseEvent("Change"); });
+    QObject::connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, list,
+                     [this] { raiseEvent("Change"); });
     return list;
-}
-
-QListWidget* Listbox::list() const {
-    return static_cast<QListWidget*>(widget());
 }
 
 void Listbox::AddRow(std::span<const std::string> cells) {
     uiTrap();
-    auto* item = new QListWidgetItem(cells.empty() ? QString() : QString::fromStdString(cells[0]));
-    if (cells.size() > 1) {
-        QStringList further;
-        for (const std::string& cell : cells.subspan(1))
-            further << QString::fromStdString(cell);
-        item->setData(furtherCellsRole, further);
-    }
-    list()->addItem(item);
+    rows_->append(cells);
 }
 
 void Listbox::DeleteAllRows() {
     uiTrap();
-    list()->clear();
+    rows_->clear();
 }
 
 int32_t Listbox::ListCount() const {
     uiTrap();
-    return int32_t(list()->count());
+    return int32_t(rows_->rowCount());
 }
 
 std::string Listbox::cell(int32_t row, int32_t column) const {
-    QListWidgetItem* item = list()->item(row);
-    if (!item)
-        return {};
-    if (column == 0)
-        return item->text().toStdString();
-    QStringList further = item->data(furtherCellsRole).toStringList();
-    return column - 1 < further.size() ? further[column - 1].toStdString() : std::string();
+    return rows_->cell(row, column);
 }
 
 } // namespace fw

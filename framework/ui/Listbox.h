@@ -4,9 +4,11 @@
 
 #include <span>
 
-class QListWidget;
+#include <QPointer>
 
 namespace fw {
+
+class ListboxRows;
 
 // A list of rows; each row has one or more cells, the first of which is shown.
 class Listbox : public RectControl {
@@ -23,7 +25,8 @@ protected:
     QWidget* createWidget(QWidget* parent) override;
 
 private:
-    QListWidget* list() const;
+    // Belongs to the list's widget.
+    QPointer<ListboxRows> rows_;
 };
 
 } // namespace fw

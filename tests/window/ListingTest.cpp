@@ -1,6 +1,6 @@
 #include "BatchWindowTest.h"
 
-#include <QListWidget>
+#include <QAbstractItemView>
 #include <QThread>
 #include <QTimer>
 
@@ -46,7 +46,7 @@ protected:
             if (moments.empty() || !(moments.back() == now))
                 moments.push_back(now);
         });
-        auto* list = static_cast<QListWidget*>(window->ListBox1()->widget());
+        auto* list = static_cast<QAbstractItemView*>(window->ListBox1()->widget());
         QMetaObject::Connection rowAdded = QObject::connect(
             list->model(), &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int row) {
                 if (onRowAdded)
