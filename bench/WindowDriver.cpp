@@ -5,6 +5,7 @@
 #include "framework/ui/Runtime.h"
 #include "window/SelectedFolder.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QPushButton>
 
@@ -76,7 +77,8 @@ void WindowDriver::clearList() {
 
 void WindowDriver::settle() {
     QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    while (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {
+    }
 }
 
 void WindowDriver::click(const fw::Ref<fw::PushButton>& button) {

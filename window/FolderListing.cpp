@@ -15,14 +15,14 @@ void Window1::PushButtonSelFolder_Action(fw::Ref<fw::PushButton>) {
         Module1::folderselected = fw::SelectFolder();
         if (!Module1::folderselected)
             return;
-        StaticTextFolderName()->setText(Module1::folderselected->Name());
+        StaticTextFolderName()->setText(std::string(Module1::folderselected->Name()));
         ListBox1()->DeleteAllRows();
         ProgressBar1()->setValue(0);
         const int32_t count = Module1::folderselected->Count();
         ProgressBar1()->setMaximum(count);
         for (int32_t i = 1; i <= count; ++i) {
             if (matchesFileType(Module1::folderselected->Item(i)->Name(), fileType)) {
-                const std::string name = Module1::folderselected->Item(i)->Name();
+                const std::string name(Module1::folderselected->Item(i)->Name());
                 ListBox1()->AddRow(std::span(&name, 1));
                 ListBox1()->Refresh(true);
                 ProgressBar1()->setValue(i);

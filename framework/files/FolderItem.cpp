@@ -102,7 +102,7 @@ FolderItem::FolderItem(std::string pathBytes)
 
 FolderItem::FolderItem(std::shared_ptr<const FolderSnapshot> folder, size_t index)
     : folder_(std::move(folder)), index_(index) {
-    const std::string& entryName = folder_->name(index);
+    std::string_view entryName = folder_->name(index);
     if (!showsAsItIs(entryName))
         name_ = displayText(entryName);
 }
@@ -115,7 +115,7 @@ const std::string& FolderItem::path() const {
     return path_;
 }
 
-const std::string& FolderItem::Name() const {
+std::string_view FolderItem::Name() const {
     return folder_ && name_.empty() ? folder_->name(index_) : name_;
 }
 

@@ -31,7 +31,8 @@ public:
 
     const std::string& path() const;
     // The last path component as UTF-8 text; bytes that are not valid UTF-8 show as U+FFFD.
-    const std::string& Name() const;
+    // The text lives as long as the item.
+    std::string_view Name() const;
 
     // The number of entries of the folder, every one but "." and "..". Each call reads the
     // folder anew into a snapshot sorted by name bytes; a folder that cannot be read raises

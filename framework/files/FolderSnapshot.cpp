@@ -25,26 +25,29 @@ bool isDotOrDotDot(const char* name) {
     return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
 }
 
-std::vector<std::string> readEntryNames(int folder) {
+// Reads the folder's names into one buffer, each followed by a NUL, and gives each name's
+// offset there.
+std::vector<size_t> readEntryNames(int folder, std::string& nameBytes) {
     // fdopendir takes over the descriptor it is given; the snapshot keeps its own.
     DIR* stream = ::fdopendir(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
     if (!stream)
         throw IOException(errno);
-    std::vector<std::string> names;
+    std::vector<size_t> offsets;
     for (;;) {
         errno = 0;
         const dirent* entry = ::readdir(stream);
         if (!entry)
             break;
-        if (!isDotOrDotDot(entry->d_name))
-            names.emplace_back(entry->d_name);
+        if (isDotOrDotDot(entry->d_name))
+            continue;
+        offsets.push_back(nameBytes.size());
+        nameBytes.append(entry->d_name, std::strlen(entry->d_name) + 1);
     }
     int readError = errno;
     ::closedir(stream);
     if (readError != 0)
         throw IOException(readError);
-    std::sort(names.begin(), names.end());
-    return names;
+    return offsets;
 }
 
 } // namespace
@@ -62,7 +65,11 @@ FolderSnapshot::FolderSnapshot(const std::string& folderPath)
     modified_ = status.st_mtim;
     changed_ = status.st_ctim;
     stampUnreliable_ = modified_.tv_sec >= readStart.tv_sec - kStampGranularitySeconds;
-    names_ = readEntryNames(folder_.get());
+    std::vector<size_t> offsets = readEntryNames(folder_.get(), nameBytes_);
+    names_.reserve(offsets.size());
+    for (size_t offset : offsets)
+        names_.emplace_back(nameBytes_.data() + offset);
+    std::sort(names_.begin(), names_.end());
 }
 
 bool FolderSnapshot::folderUnchanged() const {
@@ -75,7 +82,8 @@ bool FolderSnapshot::stillPresent(size_t index) const {
     if (folderUnchanged())
         return true;
     struct stat status;
-    return ::fstatat(folder_.get(), names_[index].c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 ||
+    // Each name is followed by a NUL in nameBytes_.
+    return ::fstatat(folder_.get(), names_[index].data(), &status, AT_SYMLINK_NOFOLLOW) == 0 ||
            (errno != ENOENT && errno != ENOTDIR);
 }
 

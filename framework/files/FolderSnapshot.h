@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fw {
@@ -21,7 +22,7 @@ public:
 
     const std::string& path() const { return path_; }
     size_t size() const { return names_.size(); }
-    const std::string& name(size_t index) const { return names_[index]; }
+    std::string_view name(size_t index) const { return names_[index]; }
     // Whether the entry at that index is still in the folder.
     bool stillPresent(size_t index) const;
 
@@ -35,7 +36,11 @@ private:
     // The folder was modified so shortly before it was read that a later change could carry
     // the same stamp, so an unchanged stamp proves nothing.
     bool stampUnreliable_ = true;
-    std::vector<std::string> names_;
+    // Every name, each followed by a NUL, in one buffer: a large folder costs one allocation
+    // for its names, not one for each.
+    std::string nameBytes_;
+    // The names in order, pointing into nameBytes_.
+    std::vector<std::string_view> names_;
 };
 
 } // namespace fw

@@ -23,7 +23,7 @@ std::vector<std::string> namesOf(FolderItem& folder) {
     std::vector<std::string> names;
     int32_t count = folder.Count();
     for (int32_t position = 1; position <= count; ++position)
-        names.push_back(folder.Item(position)->Name());
+        names.emplace_back(folder.Item(position)->Name());
     return names;
 }
 
