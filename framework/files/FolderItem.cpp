@@ -33,13 +33,14 @@ std::string_view lastComponent(std::string_view path) {
     return slash == std::string_view::npos || path == "/" ? path : path.substr(slash + 1);
 }
 
-// Bytes that are not UTF-8 show as U+FFFD, and each control character as its symbol from the
-// Control Pictures block: shown raw it would be invisible, or break the line that shows the name.
+// Printable ASCII shows as it is.
 bool showsAsItIs(std::string_view bytes) {
     return std::all_of(bytes.begin(), bytes.end(),
                        [](char byte) { return byte >= 0x20 && byte < 0x7f; });
 }
 
+// Bytes that are not UTF-8 show as U+FFFD, and each control character as its symbol from the
+// Control Pictures block: shown raw it would be invisible, or break the line that shows the name.
 std::string displayText(std::string_view bytes) {
     if (showsAsItIs(bytes))
         return std::string(bytes);

@@ -29,7 +29,8 @@ int openRegularFile(const std::string& path, int accessFlags, FileDescriptor& fi
     if (!S_ISREG(status.st_mode))
         return notRegularError(status.st_mode);
     // O_NONBLOCK only guarded the open; reads and writes of a regular file may wait as usual.
-    // F_SETFL keeps the access mode and sets the status flags to those asked for, without it.
+    // F_SETFL leaves the access mode as it is and sets the status flags to those asked for:
+    // O_NONBLOCK is not among them.
     if (::fcntl(opened.get(), F_SETFL, accessFlags) != 0)
         return errno;
     file = std::move(opened);
