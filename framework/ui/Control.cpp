@@ -5,10 +5,34 @@
 #include "framework/runtime/MainThread.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QWidget>
 
 namespace fw {
+
+namespace {
+
+// Clears a control's paint request whenever the control's widget paints.
+class PaintWatcher : public QObject {
+public:
+    PaintWatcher(QWidget* widget, bool& paintRequested)
+        : QObject(widget), paintRequested_(paintRequested) {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            paintRequested_ = false;
+        return false;
+    }
+
+private:
+    bool& paintRequested_;
+};
+
+} // namespace
 
 const ClassTable& Control::lookup() {
     static const ClassTable& table =
@@ -74,7 +98,10 @@ void addRectControlProperties(ClassBuilder& builder) {
         .property(storedProperty("DataField", ValueType::String));
 }
 
-RectControl::~RectControl() = default; // the widget belongs to the window's content area
+// The widget belongs to the window's content area, and may outlive the control.
+RectControl::~RectControl() {
+    delete paintWatcher_;
+}
 
 void RectControl::Constructor() {
     uiTrap();
@@ -82,6 +109,7 @@ void RectControl::Constructor() {
     if (!owner)
         throw NilObjectException();
     widget_ = createWidget(owner->contentArea());
+    paintWatcher_ = new PaintWatcher(widget_, paintRequested_);
     contentSize_ = designContentSize_ = owner->contentArea()->size();
     applyFont();
     widget_->show();
@@ -238,13 +266,9 @@ void RectControl::Refresh(bool immediately) {
 }
 
 void RectControl::requestPaint() {
-    if (!widget_)
+    if (!widget_ || paintRequested_)
         return;
-    Window* owner = window();
-    uint64_t nextPass = owner ? owner->paintPasses() : 0;
-    if (paintAskedForPass_ == nextPass)
-        return;
-    paintAskedForPass_ = nextPass;
+    paintRequested_ = true;
     widget_->update();
 }
 

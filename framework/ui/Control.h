@@ -7,7 +7,6 @@
 #include <QRect>
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,7 +87,7 @@ public:
     // Repaints the control: at once where the frame clock allows (FrameClock), else with the
     // window's next paint pass.
     void Refresh(bool immediately);
-    // Has the control painted with the window's next paint pass. Asking again before that pass
+    // Has the control painted with the window's next paint. Asking again before that paint
     // costs nothing, so a walk may ask at every step.
     void requestPaint();
 
@@ -121,8 +120,10 @@ private:
     int32_t tabIndex_ = 0;
     bool visible_ = true;
     RectControl* container_ = nullptr;
-    // The window's paint pass that the control last asked to be painted in, if any.
-    std::optional<uint64_t> paintAskedForPass_;
+    // Set while a paint that the control asked for has not come; cleared by paintWatcher_ at
+    // every paint of the widget, whatever caused it.
+    bool paintRequested_ = false;
+    QPointer<QObject> paintWatcher_;
     std::vector<std::weak_ptr<Object>> children_;
     std::string fontFamily_ = "System";
     float textSize_ = 0;

@@ -297,9 +297,6 @@ QWidget* Window::contentArea() const {
 QWidget* Window::widget() const {
     return widget_.get();
 }
-uint64_t Window::paintPasses() const {
-    return widget_ ? widget_->paintPasses() : 0;
-}
 
 const std::vector<Ref<Window>>& Window::openWindows() {
     return windowList();

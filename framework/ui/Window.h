@@ -65,8 +65,6 @@ public:
     // Window-coordinate content area below the menu bar.
     QWidget* contentArea() const;
     QWidget* widget() const;
-    // How many times the window has painted what had changed in it.
-    uint64_t paintPasses() const;
 
     // The open windows that the framework keeps, and the one of a registered class name.
     static const std::vector<Ref<Window>>& openWindows();

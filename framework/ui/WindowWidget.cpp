@@ -42,13 +42,6 @@ WindowWidget::WindowWidget(Window& window)
     layout_->addWidget(content_);
 }
 
-// Each paint pass paints every part of the window asked to be painted since the last one.
-bool WindowWidget::event(QEvent* event) {
-    if (event->type() == QEvent::UpdateRequest)
-        ++paintPasses_;
-    return QWidget::event(event);
-}
-
 void WindowWidget::closeEvent(QCloseEvent* event) {
     // A walk in progress is never cut short: the window closes once the handler has ended.
     if (window_.isBusy()) {

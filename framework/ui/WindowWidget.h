@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-#include <cstdint>
 #include <functional>
 
 class QVBoxLayout;
@@ -34,18 +33,14 @@ public:
     explicit WindowWidget(Window& window);
     ContentArea* content() const { return content_; }
     QVBoxLayout* columns() const { return layout_; }
-    // How many times the window has painted what had changed in it.
-    uint64_t paintPasses() const { return paintPasses_; }
 
 protected:
-    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     Window& window_;
     QVBoxLayout* layout_;
     ContentArea* content_;
-    uint64_t paintPasses_ = 0;
 };
 
 } // namespace fw

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QExposeEvent>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,22 @@ TEST_F(PaintPacingTest, AWalkThatYieldsAtEveryStepPaintsOncePerFrameAtItsYieldPo
     now += frame;
     step(++value);
     EXPECT_EQ(bar.paints, frames + 1);
+}
+
+// The window system may have the window painted on its own (when it is uncovered, say); a label
+// that changes after such a paint must still be painted anew.
+TEST_F(PaintPacingTest, AChangeAfterAPaintTheWindowSystemAskedForIsPaintedToo) {
+    PaintCounter label(window->StaticTextItems()->widget());
+    window->StaticTextItems()->setText("1 items");
+    QWindow* screenWindow = window->widget()->windowHandle();
+    ASSERT_NE(screenWindow, nullptr);
+    QExposeEvent exposed(QRegion(QRect(QPoint(0, 0), screenWindow->size())));
+    QCoreApplication::sendEvent(screenWindow, &exposed);
+    ASSERT_EQ(label.paints, 1);
+
+    window->StaticTextItems()->setText("2 items");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(label.paints, 2);
 }
 
 } // namespace
