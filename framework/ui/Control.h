@@ -85,7 +85,7 @@ public:
     RectControl* container() const { return container_; }
 
     // Repaints the control: at once where the frame clock allows (FrameClock), else with the
-    // window's next paint pass.
+    // window's next paint.
     void Refresh(bool immediately);
     // Has the control painted with the window's next paint. Asking again before that paint
     // costs nothing, so a walk may ask at every step.

@@ -11,7 +11,7 @@ namespace fw {
 // Shows one plain text in the widget's font. Unlike QLabel, a new text costs no conversion, no
 // layout and no text shaping until the next paint, so a walk may change it at every step; and
 // a text that looks like markup (a file name such as "<b>x") shows as it is. The setters do
-// not ask for a paint: the label control does, once per paint pass.
+// not ask for a paint; the label control does.
 class LabelWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text)

@@ -6,7 +6,7 @@ namespace fw {
 
 // Draws a progress bar in the desktop's style. Unlike QProgressBar, a new value waits for the
 // next paint: a walk that moves the bar at every step must not repaint it at every step. The
-// setters do not ask for a paint: the progress bar control does, once per paint pass.
+// setters do not ask for a paint; the progress bar control does.
 class ProgressBarWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int value READ value NOTIFY valueChanged)
