@@ -19,6 +19,9 @@ class FolderSnapshot {
 public:
     // Reads the folder; raises IOException with the system's error number when it cannot.
     explicit FolderSnapshot(const std::string& folderPath);
+    // The names point into the snapshot's own buffer.
+    FolderSnapshot(const FolderSnapshot&) = delete;
+    FolderSnapshot& operator=(const FolderSnapshot&) = delete;
 
     const std::string& path() const { return path_; }
     size_t size() const { return names_.size(); }
