@@ -28,9 +28,12 @@ LabelWidget* Label::labelWidget() const {
 
 void Label::setText(const std::string& text) {
     uiTrap();
-    text_ = text;
     labelWidget()->setText(text);
     requestPaint();
+}
+
+const std::string& Label::text() const {
+    return labelWidget()->utf8Text();
 }
 
 void Label::setTextAlign(int32_t alignment) {

@@ -12,7 +12,7 @@ class Label : public RectControl {
 public:
     // Replaces the text; the label repaints with the next paint unless refreshed.
     void setText(const std::string& text);
-    const std::string& text() const { return text_; }
+    const std::string& text() const;
     void setTextAlign(int32_t alignment);
     void setMultiLine(bool multiLine);
 
@@ -21,8 +21,6 @@ protected:
 
 private:
     LabelWidget* labelWidget() const;
-
-    std::string text_;
 };
 
 } // namespace fw

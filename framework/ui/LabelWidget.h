@@ -20,6 +20,7 @@ public:
     explicit LabelWidget(QWidget* parent) : QWidget(parent) {}
 
     QString text() const { return QString::fromStdString(text_); }
+    const std::string& utf8Text() const { return text_; }
     // The text as UTF-8.
     void setText(std::string_view text) { text_ = text; }
     void setAlignment(Qt::Alignment alignment) { alignment_ = alignment; }

@@ -23,16 +23,22 @@ ProgressBarWidget* ProgressBar::barWidget() const {
 
 void ProgressBar::setValue(int32_t value) {
     uiTrap();
-    value_ = value;
     barWidget()->setValue(value);
     requestPaint();
 }
 
 void ProgressBar::setMaximum(int32_t maximum) {
     uiTrap();
-    maximum_ = maximum;
     barWidget()->setMaximum(maximum);
     requestPaint();
+}
+
+int32_t ProgressBar::value() const {
+    return barWidget()->value();
+}
+
+int32_t ProgressBar::maximum() const {
+    return barWidget()->maximum();
 }
 
 } // namespace fw

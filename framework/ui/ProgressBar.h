@@ -12,17 +12,14 @@ class ProgressBar : public RectControl {
 public:
     void setValue(int32_t value);
     void setMaximum(int32_t maximum);
-    int32_t value() const { return value_; }
-    int32_t maximum() const { return maximum_; }
+    int32_t value() const;
+    int32_t maximum() const;
 
 protected:
     QWidget* createWidget(QWidget* parent) override;
 
 private:
     ProgressBarWidget* barWidget() const;
-
-    int32_t value_ = 0;
-    int32_t maximum_ = 100;
 };
 
 } // namespace fw
