@@ -50,6 +50,7 @@ WindowDriver::WindowDriver() {
 WindowDriver::~WindowDriver() {
     window_ = nullptr;
     Module1::folderselected = nullptr;
+    Module1::listed = {};
     fw::Window::releaseOpenWindows();
     quorvelle::MenuBar1::releaseImplicitInstance();
     fw::installDialogHost(std::move(previousDialogs_));

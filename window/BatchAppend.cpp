@@ -1,3 +1,5 @@
+#include "BatchMessages.h"
+#include "BatchPlan.h"
 #include "MatchingRule.h"
 #include "SelectedFolder.h"
 #include "Window1.h"
@@ -6,37 +8,135 @@
 #include "framework/ui/DialogHost.h"
 #include "framework/ui/Runtime.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
 namespace quorvelle {
 
+namespace {
+
+// Where a batch stopped: the listed entry that could not be written, and why.
+struct Stop {
+    size_t listedIndex = 0;
+    int errorNumber = 0;
+};
+
+// The message, and below it the note when there is one.
+std::string withNote(std::string message, const std::string& note) {
+    return note.empty() ? message : message + "\n" + note;
+}
+
+// Keeps in the list, and among the listed entries, only those at the given indices (in order).
+void keepListed(fw::Listbox& list, const std::vector<size_t>& kept) {
+    std::vector<std::string> rows;
+    std::vector<std::string> names;
+    for (size_t index : kept) {
+        rows.push_back(list.cell(int32_t(index), 0));
+        names.push_back(std::move(Module1::listed.names[index]));
+    }
+    list.DeleteAllRows();
+    for (const std::string& row : rows)
+        list.AddRow(std::span(&row, 1));
+    Module1::listed.names = std::move(names);
+}
+
+} // namespace
+
 // "Batch Append": after a Yes, append the text of the "Append" page once to the end of every
-// entry of the folder that ends in the file type, then return the window to its empty state.
-// A failure stops the walk and reaches the unhandled-exception handling, with the files before
-// it appended and the window as the walk left it.
+// listed entry that is still in the folder, each file once however many names it has there,
+// then return the window to its empty state. An entry that cannot be written stops the batch:
+// the list then keeps only the entries that did not get the text, so that Batch Append, once
+// the cause is mended, appends to exactly those.
 void Window1::PushButtonBatch_Action(fw::Ref<fw::PushButton>) {
-    // Only reachable after a cancelled folder dialog left the earlier listing on show.
     if (!Module1::folderselected) {
         fw::MsgBox("No folder selected");
         return;
     }
-    const int32_t count = Module1::folderselected->Count();
+    if (!sameFileType(EditFieldfileType()->Text(), Module1::listed.fileType)) {
+        fw::MsgBox(messages::fileTypeChanged());
+        return;
+    }
+    const fw::Ref<fw::FolderItem> folder = Module1::folderselected;
+    fw::FolderWalk walk(folder);
+    int32_t count = 0;
+    try {
+        count = folder->Count();
+    } catch (const fw::IOException& failure) {
+        fw::MsgBox(messages::folderUnreadable(folder->Name(), failure.errorNumber()));
+        return;
+    }
+    const BatchPlan plan(*folder, count, Module1::listed.names);
     const int32_t answer =
-        fw::MsgBox(fw::Str(ListBox1()->ListCount()) + " files will be edited. Are you sure?",
+        fw::MsgBox(fw::Str(plan.fileCount()) + " files will be edited. Are you sure?",
                    fw::MsgBoxCode::YesNo + fw::MsgBoxCode::CautionIcon, "");
     ProgressBar1()->setMaximum(count);
-    const std::string fileType = EditFieldfileType()->Text();
     if (answer != fw::MsgBoxCode::Yes || count <= 0)
         return;
 
-    for (int32_t i = 1; i <= count; ++i) {
-        if (matchesFileType(Module1::folderselected->Item(i)->Name(), fileType)) {
-            fw::Ref<fw::TextOutputStream> stream =
-                fw::TextOutputStream::Append(Module1::folderselected->Item(i));
-            stream->Write(EditFieldTextAppend()->Text());
-            stream->Close();
-            ProgressBar1()->setValue(i);
-            ProgressBar1()->Refresh(true);
+    std::vector<size_t> gone = plan.gone();
+    std::set<fw::FileIdentity> appended;
+    int32_t filesAppended = 0;
+    std::optional<Stop> stop;
+    auto target = plan.targets().begin();
+    for (int32_t i = 1; i <= count && !stop; ++i) {
+        if (target != plan.targets().end() && target->position == i) {
+            const BatchPlan::Target& listed = *target++;
+            if (listed.identity && appended.count(*listed.identity)) {
+                // The same file under another name: it has the text already.
+            } else if (fw::Ref<fw::FolderItem> entry = folder->Item(i); !entry) {
+                gone.push_back(listed.listedIndex);
+            } else {
+                try {
+                    fw::Ref<fw::TextOutputStream> stream = fw::TextOutputStream::Append(entry);
+                    stream->Write(EditFieldTextAppend()->Text());
+                    stream->Close();
+                    ++filesAppended;
+                    if (listed.identity)
+                        appended.insert(*listed.identity);
+                } catch (const fw::IOException& failure) {
+                    if (failure.errorNumber() == ENOENT && !entry->Exists())
+                        gone.push_back(listed.listedIndex);
+                    else
+                        stop = Stop{listed.listedIndex, failure.errorNumber()};
+                }
+            }
+            if (!stop) {
+                ProgressBar1()->setValue(i);
+                ProgressBar1()->Refresh(true);
+            }
         }
         fw::RuntimeBackgroundTask();
+    }
+
+    std::sort(gone.begin(), gone.end());
+    std::vector<std::string> goneNames;
+    for (size_t index : gone)
+        goneNames.push_back(ListBox1()->cell(int32_t(index), 0));
+    const std::string goneNote = messages::goneEntries(goneNames);
+
+    if (stop) {
+        // The entry that stopped the batch and those after it, but for the ones known to be
+        // gone and the names of files that got the text under an earlier name.
+        std::set<size_t> passedOver(gone.begin(), gone.end());
+        for (const BatchPlan::Target& listed : plan.targets())
+            if (listed.identity && appended.count(*listed.identity))
+                passedOver.insert(listed.listedIndex);
+        std::vector<size_t> kept;
+        for (size_t index = stop->listedIndex; index < Module1::listed.names.size(); ++index)
+            if (!passedOver.count(index))
+                kept.push_back(index);
+        const std::string stoppedAt = ListBox1()->cell(int32_t(stop->listedIndex), 0);
+        keepListed(*ListBox1(), kept);
+        StaticTextItems()->setText(fw::Str(ListBox1()->ListCount()) + " items");
+        fw::MsgBox(withNote(messages::batchStopped(stoppedAt, stop->errorNumber, filesAppended,
+                                                   ListBox1()->ListCount()),
+                            goneNote));
+        return;
     }
 
     ProgressBar1()->setValue(0);
@@ -46,7 +146,8 @@ void Window1::PushButtonBatch_Action(fw::Ref<fw::PushButton>) {
     StaticTextFolderName()->setText("No folder selected");
     StaticTextItems()->setText("0 items");
     Module1::folderselected = nullptr;
-    fw::MsgBox("Process completed!");
+    Module1::listed = {};
+    fw::MsgBox(withNote("Process completed!", goneNote));
 }
 
 } // namespace quorvelle

@@ -1,3 +1,4 @@
+#include "BatchMessages.h"
 #include "MatchingRule.h"
 #include "SelectedFolder.h"
 #include "Window1.h"
@@ -8,21 +9,32 @@
 namespace quorvelle {
 
 // "Select Folder": choose a folder, then list its entries that end in the file type, moving the
-// bar and the item label at each match; a missing entry stops the walk with "File not Found".
+// bar and the item label at each match. Cancel changes nothing: the folder listed before stays
+// listed. From the choice until the listing completes, Batch Append is disabled, so that a
+// listing that fails leaves nothing to append to: a missing entry stops the walk with "File not
+// Found", a folder that cannot be read says so.
 void Window1::PushButtonSelFolder_Action(fw::Ref<fw::PushButton>) {
+    const std::string fileType = EditFieldfileType()->Text();
+    fw::Ref<fw::FolderItem> chosen = fw::SelectFolder();
+    if (!chosen)
+        return;
+    Module1::folderselected = chosen;
+    Module1::listed = {fileType, {}};
+    PushButtonBatch()->setEnabled(false);
+    fw::FolderWalk walk(chosen);
     try {
-        const std::string fileType = EditFieldfileType()->Text();
-        Module1::folderselected = fw::SelectFolder();
-        if (!Module1::folderselected)
-            return;
-        StaticTextFolderName()->setText(std::string(Module1::folderselected->Name()));
+        StaticTextFolderName()->setText(std::string(chosen->Name()));
         ListBox1()->DeleteAllRows();
+        StaticTextItems()->setText("0 items");
         ProgressBar1()->setValue(0);
-        const int32_t count = Module1::folderselected->Count();
+        const int32_t count = chosen->Count();
         ProgressBar1()->setMaximum(count);
+        std::vector<std::string> listedNames;
         for (int32_t i = 1; i <= count; ++i) {
-            if (matchesFileType(Module1::folderselected->Item(i)->Name(), fileType)) {
-                const std::string name(Module1::folderselected->Item(i)->Name());
+            if (matchesFileType(chosen->Item(i)->Name(), fileType)) {
+                fw::Ref<fw::FolderItem> entry = chosen->Item(i);
+                const std::string name(entry->Name());
+                listedNames.emplace_back(entry->nameBytes());
                 ListBox1()->AddRow(std::span(&name, 1));
                 ListBox1()->Refresh(true);
                 ProgressBar1()->setValue(i);
@@ -33,10 +45,13 @@ void Window1::PushButtonSelFolder_Action(fw::Ref<fw::PushButton>) {
             fw::RuntimeBackgroundTask();
         }
         StaticTextItems()->setText(fw::Str(ListBox1()->ListCount()) + " items");
+        Module1::listed.names = std::move(listedNames);
         PushButtonBatch()->setEnabled(true);
         ProgressBar1()->setValue(0);
     } catch (const fw::NilObjectException&) {
         fw::MsgBox("File not Found");
+    } catch (const fw::IOException& failure) {
+        fw::MsgBox(messages::folderUnreadable(chosen->Name(), failure.errorNumber()));
     }
 }
 

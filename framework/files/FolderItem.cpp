@@ -120,6 +120,19 @@ std::string_view FolderItem::Name() const {
     return folder_ && name_.empty() ? folder_->name(index_) : name_;
 }
 
+std::string_view FolderItem::nameBytes() const {
+    return folder_ ? folder_->name(index_) : lastComponent(path_);
+}
+
+std::optional<FileIdentity> FolderItem::identity() const {
+    if (folder_)
+        return folder_->identity(index_);
+    struct stat status;
+    if (::stat(path().c_str(), &status) != 0)
+        return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino};
+}
+
 int32_t FolderItem::Count() {
     try {
         snapshot_ = std::make_shared<const FolderSnapshot>(path());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileIdentity.h"
 #include "Picture.h"
 
 #include "framework/runtime/Object.h"
@@ -7,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +35,10 @@ public:
     // The last path component as UTF-8 text; bytes that are not valid UTF-8 show as U+FFFD.
     // The text lives as long as the item.
     std::string_view Name() const;
+    // The last path component's bytes as the file system has them.
+    std::string_view nameBytes() const;
+    // The file that the entry leads to, links followed; nullopt when there is none.
+    std::optional<FileIdentity> identity() const;
 
     // The number of entries of the folder, every one but "." and "..". Each call reads the
     // folder anew into a snapshot sorted by name bytes; a folder that cannot be read raises
@@ -41,6 +47,10 @@ public:
     // The snapshot's entry at a 1-based position; nil when out of range or when the entry has
     // gone since the snapshot was taken.
     Ref<FolderItem> Item(int32_t position);
+    // Drops the snapshot that Count read, and with it the folder's open descriptor once no entry
+    // taken from it is held. A walk calls it when it ends, so that no descriptor of a listed
+    // folder is held between walks (it could not be unmounted). A later Item reads anew.
+    void forgetEntries() { snapshot_.reset(); }
 
     // The folder that holds the entry; nil for "/" and for the empty path.
     Ref<FolderItem> Parent() const;
@@ -72,6 +82,19 @@ private:
     std::string name_;
     std::shared_ptr<const FolderSnapshot> snapshot_;
     mutable int32_t lastErrorCode_ = 0;
+};
+
+// A walk over a folder's entries: when it ends, however it ends, the folder forgets them and
+// closes its descriptor.
+class FolderWalk {
+public:
+    explicit FolderWalk(Ref<FolderItem> folder) : folder_(std::move(folder)) {}
+    ~FolderWalk() { folder_->forgetEntries(); }
+    FolderWalk(const FolderWalk&) = delete;
+    FolderWalk& operator=(const FolderWalk&) = delete;
+
+private:
+    Ref<FolderItem> folder_;
 };
 
 } // namespace fw

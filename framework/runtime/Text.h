@@ -14,6 +14,8 @@ std::string_view Right(std::string_view text, int32_t n);
 std::string Str(int32_t number);
 // The one-character text of a character code.
 std::string Chr(uint32_t code);
+// Whether every byte of the text is ASCII.
+bool isAscii(std::string_view text);
 // 0 when the two texts are equal ignoring letter case (Unicode case folding).
 int32_t stringCompare(std::string_view a, std::string_view b);
 

@@ -22,6 +22,7 @@ protected:
     void TearDown() override {
         window = nullptr;
         Module1::folderselected = nullptr;
+        Module1::listed = {};
         fw::Window::releaseOpenWindows();
         quorvelle::MenuBar1::releaseImplicitInstance();
         fw::forgetMainThread();

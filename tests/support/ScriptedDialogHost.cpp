@@ -33,9 +33,11 @@ int32_t ScriptedDialogHost::ask(std::string_view message, int32_t buttons, std::
         ADD_FAILURE() << "a question was shown with no scripted answer: " << message;
         return fw::MsgBoxCode::No;
     }
-    int32_t answer = answers_.front();
+    Answer answer = std::move(answers_.front());
     answers_.pop_front();
-    return answer;
+    if (answer.whileAsked)
+        answer.whileAsked();
+    return answer.button;
 }
 
 ScopedDialogScript::ScopedDialogScript() {

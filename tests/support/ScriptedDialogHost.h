@@ -3,6 +3,7 @@
 #include "framework/ui/DialogHost.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,8 +23,11 @@ public:
 
     // The next folder dialog chooses this folder; std::nullopt cancels it.
     void chooseFolder(std::optional<std::string> path) { folders_.push_back(std::move(path)); }
-    // The next question is answered with this button number (6 Yes, 7 No).
-    void answer(int32_t button) { answers_.push_back(button); }
+    // The next question is answered with this button number (6 Yes, 7 No), after
+    // `whileAsked` has run, as what a person does while the question is on screen.
+    void answer(int32_t button, std::function<void()> whileAsked = {}) {
+        answers_.push_back({button, std::move(whileAsked)});
+    }
 
     const std::vector<Message>& messages() const { return messages_; }
     std::vector<std::string> messageTexts() const;
@@ -34,8 +38,13 @@ public:
     int32_t ask(std::string_view message, int32_t buttons, std::string_view title) override;
 
 private:
+    struct Answer {
+        int32_t button;
+        std::function<void()> whileAsked;
+    };
+
     std::deque<std::optional<std::string>> folders_;
-    std::deque<int32_t> answers_;
+    std::deque<Answer> answers_;
     std::vector<Message> messages_;
 };
 

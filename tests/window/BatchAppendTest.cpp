@@ -1,13 +1,18 @@
 #include "BatchWindowTest.h"
+#include "FaultMatrixHelpers.h"
+#include "window/BatchMessages.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
+#include <map>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -96,7 +101,7 @@ TEST_F(BatchAppendTest, TheTextTypedIntoTheFieldIsAppendedAsTyped) {
 }
 
 // An empty text is still written through an opened file: a matching entry that cannot be
-// opened ends the batch even then.
+// opened stops the batch even then, and stays listed.
 TEST_F(BatchAppendTest, AnEmptyTextStillOpensEachMatchingEntry) {
     TempFolder folder;
     folder.write("a.txt", "a");
@@ -108,13 +113,12 @@ TEST_F(BatchAppendTest, AnEmptyTextStillOpensEachMatchingEntry) {
     batchAppend(Yes);
 
     EXPECT_EQ(messageTexts(),
-              (std::vector<std::string>{question(2), unhandledMessage(fw::IOException(EISDIR))}));
-    const std::string failure = messageTexts().back();
-    for (const std::string& part :
-         {std::string("IOException"), std::to_string(EISDIR), std::string(std::strerror(EISDIR))})
-        EXPECT_NE(failure.find(part), std::string::npos) << part;
+              (std::vector<std::string>{question(2),
+                                        quorvelle::messages::batchStopped("b.txt", EISDIR, 1, 1)}));
     WindowState expected = listed;
     expected.barValue = 1;
+    expected.rows = {"b.txt"};
+    expected.itemsLabel = "1 items";
     EXPECT_EQ(shown(), expected);
 }
 
@@ -142,6 +146,7 @@ TEST_F(BatchAppendTest, TheQuestionCountsTheRowsAndNoChangesOnlyTheBarsMaximum) 
     }
 }
 
+// The question counts the files that will be edited: none, as the listed file is gone.
 TEST_F(BatchAppendTest, YesOnAFolderEmptiedSinceTheScanChangesNothingButTheMaximum) {
     TempFolder folder;
     folder.write("a.txt", "");
@@ -151,7 +156,7 @@ TEST_F(BatchAppendTest, YesOnAFolderEmptiedSinceTheScanChangesNothingButTheMaxim
 
     batchAppend(Yes);
 
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{question(1)});
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{question(0)});
     WindowState expected = listed;
     expected.barMaximum = 0;
     EXPECT_EQ(shown(), expected);
@@ -172,43 +177,88 @@ TEST_F(BatchAppendTest, NoMatchingEntryStillEmptiesTheWindowAndReportsCompletion
     EXPECT_EQ(folder.read("b.dat"), "kept");
 }
 
-// The batch walks the folder again with the file-type field as it is now, while its question
-// counts the rows of the scan.
-TEST_F(BatchAppendTest, TheBatchMatchesWithTheFileTypeTypedSinceTheScan) {
-    TempFolder folder;
-    folder.write("a.txt", "a");
-    folder.write("b.dat", "b");
-    folder.write("c.dat", "c");
-    typeAppendText("+");
-    selectFolder(folder.path());
-    typeFileType("dat");
+// The list was made with one file type; a file type that matches other names leaves every file
+// as it was and says why, while one that differs only in letter case matches the same names.
+TEST_F(BatchAppendTest, AFileTypeEditedSinceTheListingIsRefused) {
+    struct Case {
+        const char* fileType;
+        bool refused;
+    };
+    for (const Case& c : {Case{"dat", true}, Case{"tx", true}, Case{"TXT", false}}) {
+        SCOPED_TRACE(std::string("file type \"") + c.fileType + "\"");
+        testing_support::ScopedDialogScript script;
+        TempFolder folder;
+        folder.write("a.txt", "a");
+        folder.write("b.dat", "b");
+        typeFileType("txt");
+        typeAppendText("+");
+        script->chooseFolder(folder.path());
+        click(window->PushButtonSelFolder());
+        const WindowState listed = shown();
+        typeFileType(c.fileType);
 
-    batchAppend(Yes);
+        if (!c.refused)
+            script->answer(Yes);
+        click(window->PushButtonBatch());
 
-    EXPECT_EQ(messageTexts(), (std::vector<std::string>{question(1), "Process completed!"}));
-    EXPECT_EQ(folder.read("a.txt"), "a");
-    EXPECT_EQ(folder.read("b.dat"), "b+");
-    EXPECT_EQ(folder.read("c.dat"), "c+");
+        if (c.refused) {
+            EXPECT_EQ(script->messageTexts(),
+                      std::vector<std::string>{quorvelle::messages::fileTypeChanged()});
+            EXPECT_EQ(shown(), listed);
+            EXPECT_EQ(folder.read("a.txt"), "a");
+        } else {
+            EXPECT_EQ(script->messageTexts(),
+                      (std::vector<std::string>{question(1), "Process completed!"}));
+            EXPECT_EQ(folder.read("a.txt"), "a+");
+        }
+        EXPECT_EQ(folder.read("b.dat"), "b");
+    }
 }
 
-// A matching file added since the scan is appended; one removed since is neither appended nor
-// made again.
-TEST_F(BatchAppendTest, TheBatchAppendsToTheMatchingFilesOfTheFolderAsItIsNow) {
+// Only the listed entries that are still there get the text: a matching file added since the
+// listing is passed over, and one removed or renamed since, before the question or while it is
+// on screen, is neither appended nor made again, and the closing message names it.
+TEST_F(BatchAppendTest, OnlyTheListedEntriesStillInTheFolderGetTheText) {
     TempFolder folder;
-    folder.write("a.txt", "a");
-    folder.write("c.txt", "c");
+    for (const char* name : {"a.txt", "c.txt", "d.txt", "e.txt", "f.txt"})
+        folder.write(name, name);
     typeAppendText("+");
     selectFolder(folder.path());
     folder.write("b.txt", "b");
     std::remove(folder.pathOf("c.txt").c_str());
+    std::rename(folder.pathOf("d.txt").c_str(), folder.pathOf("g.txt").c_str());
+
+    batchAppend(Yes, [&] { std::remove(folder.pathOf("e.txt").c_str()); });
+
+    EXPECT_EQ(messageTexts(),
+              (std::vector<std::string>{
+                  question(3), "Process completed!\n" +
+                                   quorvelle::messages::goneEntries({"c.txt", "d.txt", "e.txt"})}));
+    EXPECT_EQ(fault_matrix::describeEntries(folder.path()),
+              (std::map<std::string, std::string>{{"a.txt", "file a.txt+"},
+                                                  {"b.txt", "file b"},
+                                                  {"f.txt", "file f.txt+"},
+                                                  {"g.txt", "file d.txt"}}));
+    EXPECT_EQ(shown(), emptyState(5));
+}
+
+// A file that the folder holds under several names, hard links or symbolic links, gets the text
+// once, and the question counts it once.
+TEST_F(BatchAppendTest, AFileUnderSeveralListedNamesGetsTheTextOnce) {
+    TempFolder folder;
+    folder.write("a.txt", "a");
+    folder.write("m.txt", "m");
+    ASSERT_EQ(::link(folder.pathOf("m.txt").c_str(), folder.pathOf("n.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("m.txt", folder.pathOf("o.txt").c_str()), 0);
+    ASSERT_EQ(::symlink(folder.pathOf("a.txt").c_str(), folder.pathOf("p.txt").c_str()), 0);
+    typeAppendText("+");
+    selectFolder(folder.path());
 
     batchAppend(Yes);
 
     EXPECT_EQ(messageTexts(), (std::vector<std::string>{question(2), "Process completed!"}));
     EXPECT_EQ(folder.read("a.txt"), "a+");
-    EXPECT_EQ(folder.read("b.txt"), "b+");
-    EXPECT_FALSE(folder.has("c.txt"));
-    EXPECT_EQ(shown(), emptyState(2));
+    EXPECT_EQ(folder.read("m.txt"), "m+");
 }
 
 TEST_F(BatchAppendTest, TwoBatchesWithAScanBetweenAppendTwice) {
@@ -222,20 +272,50 @@ TEST_F(BatchAppendTest, TwoBatchesWithAScanBetweenAppendTwice) {
     EXPECT_EQ(folder.read("a.txt"), "a++");
 }
 
-// After a cancelled folder dialog the earlier listing still shows with Batch Append enabled,
-// but there is no folder to work on.
-TEST_F(BatchAppendTest, WithNoFolderSelectedItSaysSoAndChangesNothing) {
+// Cancel in the folder dialog keeps the folder listed before, and Batch Append works on it.
+TEST_F(BatchAppendTest, AfterACancelledFolderDialogBatchAppendWorksOnTheListedFolder) {
     TempFolder folder;
     folder.write("a.txt", "a");
+    typeAppendText("+");
     selectFolder(folder.path());
+    const WindowState listed = shown();
+
     selectFolder(std::nullopt);
-    WindowState before = shown();
+    EXPECT_EQ(shown(), listed);
+    batchAppend(Yes);
 
-    click(window->PushButtonBatch());
+    EXPECT_EQ(messageTexts(), (std::vector<std::string>{question(1), "Process completed!"}));
+    EXPECT_EQ(folder.read("a.txt"), "a+");
+}
 
-    EXPECT_EQ(messages(), (std::vector<Message>{{"No folder selected", -1}}));
-    EXPECT_EQ(shown(), before);
-    EXPECT_EQ(folder.read("a.txt"), "a");
+// How many of this process's open descriptors lead to the path.
+int descriptorsOpenOn(const std::string& path) {
+    int open = 0;
+    for (const auto& descriptor : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (std::filesystem::read_symlink(descriptor.path(), error) == path)
+            ++open;
+    }
+    return open;
+}
+
+// The folder is read while a walk runs and let go when it ends, however it ends, so that
+// between clicks it can be moved, removed or its disk unmounted.
+TEST_F(BatchAppendTest, NoWalkLeavesTheFolderOpen) {
+    TempFolder folder;
+    folder.write("a.txt", "a");
+    folder.makeFolder("b.txt");
+    selectFolder(folder.path());
+    EXPECT_EQ(descriptorsOpenOn(folder.path()), 0) << "after the listing";
+
+    batchAppend(Yes);
+    ASSERT_EQ(shown().rows, std::vector<std::string>{"b.txt"});
+    EXPECT_EQ(descriptorsOpenOn(folder.path()), 0) << "after a batch that stopped";
+
+    std::filesystem::remove(folder.pathOf("b.txt"));
+    batchAppend(Yes);
+    EXPECT_EQ(shown(), emptyState(1));
+    EXPECT_EQ(descriptorsOpenOn(folder.path()), 0) << "after a batch that completed";
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "BatchWindowTest.h"
+#include "FaultMatrixHelpers.h"
+#include "window/BatchMessages.h"
 
-#include "framework/ui/ProgressBarWidget.h"
-
-#include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -11,13 +10,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -26,32 +26,23 @@
 
 namespace {
 
-// Calls back each time the progress bar is given a new value.
-class OnBarValue {
-public:
-    OnBarValue(fw::ProgressBar& bar, std::function<void(int)> callback)
-        : connection_(QObject::connect(static_cast<fw::ProgressBarWidget*>(bar.widget()),
-                                       &fw::ProgressBarWidget::valueChanged, std::move(callback))) {
-    }
-    ~OnBarValue() { QObject::disconnect(connection_); }
-
-private:
-    QMetaObject::Connection connection_;
-};
-
-using fw::MsgBoxCode::No;
 using fw::MsgBoxCode::Yes;
 
-// What went wrong with the entry "m.txt" of the folder.
+// What went wrong with the entry "m.txt" of the folder, and how a person mends it.
 struct Trouble {
-    // The message that the batch ends with.
-    std::string message;
+    // The error that stops the batch at m.txt.
+    int errorNumber = 0;
     // Set when this machine cannot make the trouble.
     std::string skipReason;
-    // Runs once the first file has been appended.
-    std::function<void()> whenFirstAppended;
     rlim_t fileSizeLimit = RLIM_INFINITY;
-    bool removesTheEntry = false;
+    // The batch runs as a user whom permission bits bind, not as root.
+    bool asAUser = false;
+    // What the person does about it before clicking Batch Append again; runs in the process of
+    // the window.
+    std::function<void()> mend;
+    // Whether m.txt, once mended, is a file that gets the text; otherwise it has been taken out
+    // of the folder.
+    bool mendedEntryGetsText = false;
     // Undoes, before the folder is removed, what would keep it from being removed.
     std::shared_ptr<void> undo;
 };
@@ -62,9 +53,11 @@ struct BadInput {
     friend void PrintTo(const BadInput& input, std::ostream* out) { *out << input.description; }
 };
 
-Trouble endingWith(const fw::RuntimeException& exception) {
+Trouble stoppingWith(int errorNumber, std::function<void()> mend, bool mendedEntryGetsText) {
     Trouble trouble;
-    trouble.message = unhandledMessage(exception);
+    trouble.errorNumber = errorNumber;
+    trouble.mend = std::move(mend);
+    trouble.mendedEntryGetsText = mendedEntryGetsText;
     return trouble;
 }
 
@@ -74,38 +67,8 @@ Trouble cannotMake(std::string reason) {
     return trouble;
 }
 
-// What the entry is, told in enough detail to see any change to it.
-std::string describeEntry(const std::string& path) {
-    struct stat status;
-    if (::lstat(path.c_str(), &status) != 0)
-        return "missing";
-    if (S_ISLNK(status.st_mode)) {
-        char target[256];
-        ssize_t length = ::readlink(path.c_str(), target, sizeof target);
-        return "link to " + std::string(target, size_t(std::max<ssize_t>(length, 0)));
-    }
-    if (S_ISFIFO(status.st_mode))
-        return "fifo";
-    if (S_ISDIR(status.st_mode)) {
-        std::vector<std::string> names;
-        if (DIR* folder = ::opendir(path.c_str())) {
-            while (const dirent* entry = ::readdir(folder))
-                names.emplace_back(entry->d_name);
-            ::closedir(folder);
-        }
-        std::sort(names.begin(), names.end());
-        std::string description = "folder of";
-        for (const std::string& name : names)
-            description += " " + name;
-        return description;
-    }
-    FILE* file = std::fopen(path.c_str(), "rb");
-    std::string bytes;
-    for (int byte; file && (byte = std::fgetc(file)) != EOF;)
-        bytes += char(byte);
-    if (file)
-        std::fclose(file);
-    return "file of " + std::to_string(status.st_size) + " bytes: " + bytes;
+std::function<void()> removing(const TempFolder& folder, const std::string& name) {
+    return [path = folder.pathOf(name)] { std::filesystem::remove_all(path); };
 }
 
 bool setImmutable(const std::string& path, bool immutable) {
@@ -122,57 +85,65 @@ bool setImmutable(const std::string& path, bool immutable) {
     return done;
 }
 
+// The person moves the subfolder out of the way: the batch passes it over and says so.
 Trouble matchingSubfolder(const TempFolder& folder) {
     folder.makeFolder("m.txt");
     folder.write("m.txt/inside", "kept");
-    return endingWith(fw::IOException(EISDIR));
+    return stoppingWith(
+        EISDIR,
+        [&folder] {
+            EXPECT_EQ(folder.read("m.txt/inside"), "kept");
+            std::filesystem::remove_all(folder.pathOf("m.txt"));
+        },
+        false);
 }
 
-// Root writes a file whatever its permission bits say, but not an immutable one.
-Trouble fileThatCannotBeWritten(const TempFolder& folder) {
+// A file that the user may not write, as a user meets it: the person gives themselves the
+// right to write it.
+Trouble readOnlyFile(const TempFolder& folder) {
     const std::string path = folder.pathOf("m.txt");
     folder.write("m.txt", "kept");
-    std::shared_ptr<void> undo;
     ::chmod(path.c_str(), 0444);
-    if (::geteuid() == 0) {
-        if (!setImmutable(path, true))
-            return cannotMake("root writes any file, and this file system or process cannot "
-                              "make one immutable");
-        undo = std::shared_ptr<void>(nullptr, [path](void*) { setImmutable(path, false); });
-    }
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    Trouble trouble =
-        fd >= 0 ? cannotMake("the file stays writable") : endingWith(fw::IOException(errno));
-    if (fd >= 0)
-        ::close(fd);
-    trouble.undo = std::move(undo);
+    Trouble trouble = stoppingWith(
+        EACCES, [path] { ::chmod(path.c_str(), 0644); }, true);
+    trouble.asAUser = true;
+    return trouble;
+}
+
+// Even root cannot write an immutable file.
+Trouble immutableFile(const TempFolder& folder) {
+    const std::string path = folder.pathOf("m.txt");
+    folder.write("m.txt", "kept");
+    if (!setImmutable(path, true))
+        return cannotMake("this file system or process cannot make a file immutable");
+    Trouble trouble = stoppingWith(
+        EPERM, [path] { setImmutable(path, false); }, true);
+    trouble.undo = std::shared_ptr<void>(nullptr, [path](void*) { setImmutable(path, false); });
     return trouble;
 }
 
 Trouble fifo(const TempFolder& folder) {
     EXPECT_EQ(::mkfifo(folder.pathOf("m.txt").c_str(), 0600), 0);
-    return endingWith(fw::IOException(EOPNOTSUPP));
+    return stoppingWith(EOPNOTSUPP, removing(folder, "m.txt"), false);
 }
 
 Trouble danglingLink(const TempFolder& folder) {
     EXPECT_EQ(::symlink("nowhere.txt", folder.pathOf("m.txt").c_str()), 0);
-    return endingWith(fw::IOException(ENOENT));
+    return stoppingWith(ENOENT, removing(folder, "m.txt"), false);
 }
 
-Trouble removedBeforeItsTurn(const TempFolder& folder) {
-    folder.write("m.txt", "kept");
-    std::string path = folder.pathOf("m.txt");
-    Trouble trouble = endingWith(fw::NilObjectException());
-    trouble.whenFirstAppended = [path] { std::remove(path.c_str()); };
-    trouble.removesTheEntry = true;
-    return trouble;
-}
-
-// The appended text is longer than the room left under the limit, so the write stops half-way.
+// The appended text is longer than the room left under the limit, so the write stops half-way;
+// then the limit is lifted.
 Trouble writeThatFailsHalfWay(const TempFolder& folder) {
     constexpr size_t size = 4000;
     folder.write("m.txt", std::string(size, 'm'));
-    Trouble trouble = endingWith(fw::IOException(EFBIG));
+    Trouble trouble = stoppingWith(
+        EFBIG,
+        [] {
+            rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+            ::setrlimit(RLIMIT_FSIZE, &unlimited);
+        },
+        true);
     trouble.fileSizeLimit = size + 100;
     return trouble;
 }
@@ -205,10 +176,15 @@ void runInChild(const std::function<void()>& body) {
 
 class BatchFailureTest : public BatchWindowTest, public testing::WithParamInterface<BadInput> {};
 
-// The batch stops at the entry that goes wrong: the files before it keep their appended text,
-// that entry and the later ones are as they were, the unhandled-exception handling names the
-// failure, and the window stays as the walk left it, still answering.
-TEST_P(BatchFailureTest, TheBatchStopsAtTheEntryThatGoesWrong) {
+std::string question(int files) {
+    return std::to_string(files) + " files will be edited. Are you sure?";
+}
+
+// The batch stops at the entry that cannot be written, and says which, why and how far it got:
+// the files before it keep their text, that entry and the later ones are as they were, and the
+// list keeps just those. Once the person has mended the cause, Batch Append appends to exactly
+// those, so every file ends up with the text once.
+TEST_P(BatchFailureTest, TheBatchStopsAtTheEntryAndGoesOnWithTheRestOnceMended) {
     TempFolder folder;
     folder.write("a.txt", "first\n");
     folder.write("n.dat", "other");
@@ -216,49 +192,68 @@ TEST_P(BatchFailureTest, TheBatchStopsAtTheEntryThatGoesWrong) {
     Trouble trouble = GetParam().make(folder);
     if (!trouble.skipReason.empty())
         GTEST_SKIP() << trouble.skipReason;
-    const std::string troubledBefore = describeEntry(folder.pathOf("m.txt"));
+    const std::string troubledBefore = fault_matrix::describeEntries(folder.path())["m.txt"];
+    // Read only where it is a file: opening a FIFO to read it would wait for a writer.
+    const std::string mBytesBefore = trouble.mendedEntryGetsText ? folder.read("m.txt") : "";
     const std::string text(300, '+');
     typeAppendText(text);
-    const std::string question = "3 files will be edited. Are you sure?";
 
     runInChild([&] {
         // Painting would wait for the painter's worker threads, which stayed in the parent.
         window->widget()->hide();
+        std::optional<fault_matrix::PermissionBitsObeyed> asAUser;
+        if (trouble.asAUser)
+            asAUser.emplace();
         selectFolder(folder.path());
         const WindowState listed = shown();
         ASSERT_EQ(listed, listedState(folder, {"a.txt", "m.txt", "z.txt"}, 4));
-        OnBarValue firstAppended(*window->ProgressBar1(), [&](int value) {
-            if (value == 1 && trouble.whenFirstAppended)
-                std::exchange(trouble.whenFirstAppended, nullptr)();
-        });
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{trouble.fileSizeLimit, RLIM_INFINITY};
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
 
         batchAppend(Yes);
 
-        EXPECT_EQ(messageTexts(), (std::vector<std::string>{question, trouble.message}));
+        const std::string stopped =
+            quorvelle::messages::batchStopped("m.txt", trouble.errorNumber, 1, 2);
+        EXPECT_EQ(messageTexts(), (std::vector<std::string>{question(3), stopped}));
+        EXPECT_EQ(stopped.find("not handled"), std::string::npos);
         WindowState expected = listed;
         expected.barValue = 1;
+        expected.rows = {"m.txt", "z.txt"};
+        expected.itemsLabel = "2 items";
         EXPECT_EQ(shown(), expected);
-        batchAppend(No);
-        EXPECT_EQ(messageTexts().back(), question);
+        EXPECT_EQ(fault_matrix::describeEntries(folder.path())["m.txt"], troubledBefore);
+        EXPECT_EQ(folder.read("z.txt"), "last\r\n");
+
+        trouble.mend();
+        batchAppend(Yes);
+
+        const std::string completed =
+            trouble.mendedEntryGetsText
+                ? "Process completed!"
+                : "Process completed!\n" + quorvelle::messages::goneEntries({"m.txt"});
+        EXPECT_EQ(messageTexts(), (std::vector<std::string>{
+                                      question(3), stopped,
+                                      question(trouble.mendedEntryGetsText ? 2 : 1), completed}));
+        EXPECT_EQ(shown(), emptyState(4 - !trouble.mendedEntryGetsText));
     });
 
     EXPECT_EQ(folder.read("a.txt"), "first\n" + text);
-    EXPECT_EQ(describeEntry(folder.pathOf("m.txt")),
-              trouble.removesTheEntry ? "missing" : troubledBefore);
     EXPECT_EQ(folder.read("n.dat"), "other");
-    EXPECT_EQ(folder.read("z.txt"), "last\r\n");
+    EXPECT_EQ(folder.read("z.txt"), "last\r\n" + text);
+    if (trouble.mendedEntryGetsText)
+        EXPECT_EQ(folder.read("m.txt"), mBytesBefore + text);
+    else
+        EXPECT_FALSE(folder.has("m.txt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , BatchFailureTest,
-    testing::Values(BadInput{"MatchingSubfolder", matchingSubfolder},
-                    BadInput{"FileThatCannotBeWritten", fileThatCannotBeWritten},
-                    BadInput{"Fifo", fifo}, BadInput{"DanglingLink", danglingLink},
-                    BadInput{"RemovedBeforeItsTurn", removedBeforeItsTurn},
-                    BadInput{"WriteThatFailsHalfWay", writeThatFailsHalfWay}),
-    [](const auto& info) { return std::string(info.param.description); });
+INSTANTIATE_TEST_SUITE_P(, BatchFailureTest,
+                         testing::Values(BadInput{"MatchingSubfolder", matchingSubfolder},
+                                         BadInput{"ReadOnlyFileAsAUser", readOnlyFile},
+                                         BadInput{"ImmutableFile", immutableFile},
+                                         BadInput{"Fifo", fifo},
+                                         BadInput{"DanglingLink", danglingLink},
+                                         BadInput{"WriteThatFailsHalfWay", writeThatFailsHalfWay}),
+                         [](const auto& info) { return std::string(info.param.description); });
 
 } // namespace

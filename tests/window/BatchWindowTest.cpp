@@ -3,6 +3,7 @@
 #include "framework/ui/Runtime.h"
 
 #include <filesystem>
+#include <utility>
 
 void PrintTo(const WindowState& state, std::ostream* out) {
     *out << "{folder label \"" << state.folderLabel << "\", items label \"" << state.itemsLabel
@@ -54,8 +55,8 @@ void BatchWindowTest::selectFolder(const std::optional<std::string>& path) {
     click(window->PushButtonSelFolder());
 }
 
-void BatchWindowTest::batchAppend(int32_t answer) {
-    dialogs->answer(answer);
+void BatchWindowTest::batchAppend(int32_t answer, std::function<void()> whileAsked) {
+    dialogs->answer(answer, std::move(whileAsked));
     click(window->PushButtonBatch());
 }
 

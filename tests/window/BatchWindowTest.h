@@ -6,6 +6,7 @@
 #include "framework/runtime/Exceptions.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -48,8 +49,8 @@ protected:
     void typeAppendText(const std::string& text);
     // "Select Folder", choosing the folder (nullopt: Cancel).
     void selectFolder(const std::optional<std::string>& path);
-    // "Batch Append", answering its question (fw::MsgBoxCode::Yes or No).
-    void batchAppend(int32_t answer);
+    // "Batch Append", answering its question (fw::MsgBoxCode::Yes or No) after `whileAsked`.
+    void batchAppend(int32_t answer, std::function<void()> whileAsked = {});
 
     WindowState shown() const;
     std::vector<std::string> messageTexts() { return dialogs->messageTexts(); }

@@ -1,9 +1,10 @@
 // Hostile folders, files and texts run through the real window. The rows of one entry that
-// stops the batch (a matching subfolder, a file that cannot be written, a FIFO, a dangling link,
-// an entry removed before its turn, a file-size limit) are in BatchFailureTest; these rows add
+// stops the batch and of the retry once it is mended (a matching subfolder, a file that cannot be
+// written, a FIFO, a dangling link, a file-size limit) are in BatchFailureTest; these rows add
 // what the world does beyond them.
 #include "BatchWindowTest.h"
 #include "FaultMatrixHelpers.h"
+#include "window/BatchMessages.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -35,7 +36,8 @@ const std::string kText = "+appended \u2713\n";
 enum class Ending {
     // Every matching file got the text; the window is empty again; "Process completed!".
     Completed,
-    // The batch stopped at one entry and the unhandled-exception handling named the failure.
+    // The batch stopped at one entry and said which and why; the list keeps the entries that
+    // did not get the text.
     StoppedAtEntry,
     // The batch failed before its question.
     FailedBeforeQuestion,
@@ -95,7 +97,7 @@ std::string readFile(const std::string& path) {
 
 // a.txt, the troubled m.txt, n.dat that never matches, and z.txt after it: the batch appends
 // a.txt and stops at m.txt.
-Plan stoppingAtTheTroubledEntry(const std::string& folder, const fw::RuntimeException& failure) {
+Plan stoppingAtTheTroubledEntry(const std::string& folder, int errorNumber) {
     writeFile(folder + "/a.txt", "first\n");
     writeFile(folder + "/n.dat", "other");
     writeFile(folder + "/z.txt", "last\r\n");
@@ -105,7 +107,7 @@ Plan stoppingAtTheTroubledEntry(const std::string& folder, const fw::RuntimeExce
     plan.entries = 4;
     plan.appended = {"a.txt"};
     plan.ending = Ending::StoppedAtEntry;
-    plan.failure = unhandledMessage(failure);
+    plan.failure = quorvelle::messages::batchStopped("m.txt", errorNumber, 1, 2);
     plan.stoppedAt = 1;
     return plan;
 }
@@ -124,7 +126,7 @@ Plan completingWithTheEntryM(const std::string& folder) {
 
 Plan deviceThroughALink(const TempFolder& base) {
     EXPECT_EQ(::symlink("/dev/null", base.pathOf("m.txt").c_str()), 0);
-    return stoppingAtTheTroubledEntry(base.path(), fw::IOException(EOPNOTSUPP));
+    return stoppingAtTheTroubledEntry(base.path(), EOPNOTSUPP);
 }
 
 // Opening a pipe that nobody reads, for writing, would wait for ever.
@@ -132,7 +134,7 @@ Plan fifoThroughALink(const TempFolder& base) {
     auto elsewhere = std::make_shared<TempFolder>();
     EXPECT_EQ(::mkfifo(elsewhere->pathOf("pipe").c_str(), 0600), 0);
     EXPECT_EQ(::symlink(elsewhere->pathOf("pipe").c_str(), base.pathOf("m.txt").c_str()), 0);
-    Plan plan = stoppingAtTheTroubledEntry(base.path(), fw::IOException(EOPNOTSUPP));
+    Plan plan = stoppingAtTheTroubledEntry(base.path(), EOPNOTSUPP);
     plan.keepAlive.push_back(elsewhere);
     return plan;
 }
@@ -199,7 +201,7 @@ Plan writeFailsHalfWayOnAFullDisk(const TempFolder& base) {
     // appended whole, and m.txt gets the rest of its one page and two more before ENOSPC.
     const size_t page = size_t(::sysconf(_SC_PAGESIZE));
     writeFile(folder + "/m.txt", std::string(page - 96, 'm'));
-    plan = stoppingAtTheTroubledEntry(folder, fw::IOException(ENOSPC));
+    plan = stoppingAtTheTroubledEntry(folder, ENOSPC);
     plan.entries = 5;
     plan.text.clear();
     for (int line = 0; plan.text.size() < 4 * page; ++line)
@@ -229,7 +231,7 @@ Plan folderUnreadableAtListing(const TempFolder& base) {
         }
     }
     plan.ending = Ending::ListingFailed;
-    plan.failure = unhandledMessage(fw::IOException(EACCES));
+    plan.failure = quorvelle::messages::folderUnreadable("locked", EACCES);
     plan.whileListing = [] { return std::make_shared<fault_matrix::PermissionBitsObeyed>(); };
     return plan;
 }
@@ -244,7 +246,7 @@ Plan folderRemovedAfterListing(const TempFolder& base) {
     plan.rows = {"a.txt", "b.txt"};
     plan.entries = 2;
     plan.ending = Ending::FailedBeforeQuestion;
-    plan.failure = unhandledMessage(fw::IOException(ENOENT));
+    plan.failure = quorvelle::messages::folderUnreadable("gone", ENOENT);
     plan.afterListing = [folder] { std::filesystem::remove_all(folder); };
     plan.checkApart = [folder](const std::string&) {
         EXPECT_FALSE(std::filesystem::exists(folder)) << "the batch made the folder again";
@@ -415,8 +417,12 @@ protected:
         WindowState expected = listed;
         if (plan.ending == Ending::Completed)
             expected = emptyState(plan.entries);
-        else if (plan.ending == Ending::StoppedAtEntry)
+        else if (plan.ending == Ending::StoppedAtEntry) {
             expected.barValue = plan.stoppedAt;
+            std::erase_if(expected.rows,
+                          [&](const std::string& row) { return plan.appended.count(row) > 0; });
+            expected.itemsLabel = std::to_string(expected.rows.size()) + " items";
+        }
         return expected;
     }
 

@@ -1,14 +1,19 @@
 #include "BatchWindowTest.h"
+#include "FaultMatrixHelpers.h"
+#include "window/BatchMessages.h"
 
 #include <QAbstractItemView>
 #include <QThread>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -121,17 +126,15 @@ TEST_F(ListingTest, CancellingTheFirstDialogChangesNothing) {
     EXPECT_TRUE(dialogs->messages().empty());
 }
 
-// The earlier listing stays on show with Batch Append enabled, but no folder is selected.
-TEST_F(ListingTest, CancellingAfterAListingOnlyForgetsTheFolder) {
+TEST_F(ListingTest, CancellingAfterAListingChangesNothing) {
     TempFolder folder;
     folder.write("a.txt", "");
     selectFolder(folder.path());
-    WindowState listed = shown();
+    const WindowState listed = shown();
 
     selectFolder(std::nullopt);
-    WindowState expected = listed;
-    expected.selectedFolder = std::nullopt;
-    EXPECT_EQ(shown(), expected);
+
+    EXPECT_EQ(shown(), listed);
     EXPECT_TRUE(dialogs->messages().empty());
 }
 
@@ -147,9 +150,12 @@ TEST_F(ListingTest, ASecondListingShowsOnlyTheNewFoldersEntries) {
 }
 
 // The walk stops where it stood: the rows so far stay, the bar and the label stay at the last
-// match instead of showing the row count, and this click does not enable Batch Append.
+// match instead of showing the row count, and Batch Append, enabled by an earlier listing, is
+// disabled.
 TEST_F(ListingTest, AnEntryThatVanishesDuringTheWalkEndsItWithFileNotFound) {
-    TempFolder folder;
+    TempFolder earlier, folder;
+    earlier.write("x.txt", "");
+    selectFolder(earlier.path());
     for (const char* name : {"a.dat", "b.txt", "c.dat", "d.txt", "e.dat"})
         folder.write(name, "");
 
@@ -166,34 +172,50 @@ TEST_F(ListingTest, AnEntryThatVanishesDuringTheWalkEndsItWithFileNotFound) {
     EXPECT_EQ(shown(), expected);
 }
 
-// The failure reaches the unhandled-exception handling with the system's error, and this click
-// does not enable Batch Append.
-TEST_F(ListingTest, AFolderThatCannotBeReadShowsTheSystemsError) {
-    TempFolder folder;
+// After an earlier listing, a folder that cannot be read: the window names it and says why,
+// shows no rows and no count of the earlier folder, and leaves Batch Append disabled.
+TEST_F(ListingTest, AFolderThatCannotBeReadIsNamedAndLeavesBatchAppendDisabled) {
+    TempFolder earlier, folder;
+    earlier.write("a.txt", "");
+    earlier.write("b.txt", "");
     folder.makeFolder("gone");
-    std::string removedAfterChoosing = folder.pathOf("gone");
+    const std::string removedAfterChoosing = folder.pathOf("gone");
     std::filesystem::remove(removedAfterChoosing);
     folder.write("notes.txt", "");
+    folder.makeFolder("locked");
+    folder.write("locked/c.txt", "");
+    ::chmod(folder.pathOf("locked").c_str(), 0);
     struct Case {
         const char* description;
         std::string path;
         int error;
+        bool asAUser = false;
     };
     for (const Case& c :
          {Case{"a folder removed after it was chosen", removedAfterChoosing, ENOENT},
-          Case{"a file, not a folder", folder.pathOf("notes.txt"), ENOTDIR}}) {
+          Case{"a file, not a folder", folder.pathOf("notes.txt"), ENOTDIR},
+          Case{"a folder that the user may not read", folder.pathOf("locked"), EACCES, true}}) {
         SCOPED_TRACE(c.description);
         testing_support::ScopedDialogScript script;
+        script->chooseFolder(earlier.path());
+        click(window->PushButtonSelFolder());
+        std::optional<fault_matrix::PermissionBitsObeyed> asAUser;
+        if (c.asAUser)
+            asAUser.emplace();
         script->chooseFolder(c.path);
         click(window->PushButtonSelFolder());
 
+        const std::string name = std::filesystem::path(c.path).filename().string();
         EXPECT_EQ(script->messageTexts(),
-                  std::vector<std::string>{unhandledMessage(fw::IOException(c.error))});
-        WindowState now = shown();
-        EXPECT_FALSE(now.batchEnabled);
+                  std::vector<std::string>{quorvelle::messages::folderUnreadable(name, c.error)});
+        const WindowState now = shown();
+        EXPECT_EQ(now.folderLabel, name);
         EXPECT_TRUE(now.rows.empty());
         EXPECT_EQ(now.itemsLabel, "0 items");
+        EXPECT_EQ(now.barValue, 0);
+        EXPECT_FALSE(now.batchEnabled);
     }
+    ::chmod(folder.pathOf("locked").c_str(), 0700);
 }
 
 } // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <sys/types.h>
+
+namespace fw {
+
+// Which file an entry leads to: the device and the inode number, the same for every name of one
+// file (hard links, and symbolic links once followed).
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+    friend auto operator<=>(const FileIdentity&, const FileIdentity&) = default;
+};
+
+} // namespace fw

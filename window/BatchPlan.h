@@ -1,0 +1,42 @@
+#pragma once
+
+#include "framework/files/FileIdentity.h"
+#include "framework/files/FolderItem.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvelle {
+
+// Which entries of the folder, as it reads now, a batch appends to: the listed ones that are
+// still there. Listed names and the folder's entries are both in name-byte order, so one pass
+// over the folder pairs them.
+class BatchPlan {
+public:
+    struct Target {
+        int32_t position = 0; // in the folder, 1-based
+        size_t listedIndex = 0;
+        // The file it leads to; nullopt when that cannot be told.
+        std::optional<fw::FileIdentity> identity;
+    };
+
+    // `count` is the folder's entry count as just read.
+    BatchPlan(fw::FolderItem& folder, int32_t count, const std::vector<std::string>& listedNames);
+
+    // In position order.
+    const std::vector<Target>& targets() const { return targets_; }
+    // The listed entries that the folder no longer has, by their index in the list.
+    const std::vector<size_t>& gone() const { return gone_; }
+    // How many files the targets are: a file listed under several names (hard or symbolic
+    // links) counts once.
+    int32_t fileCount() const;
+
+private:
+    std::vector<Target> targets_;
+    std::vector<size_t> gone_;
+};
+
+} // namespace quorvelle
