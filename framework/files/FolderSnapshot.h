@@ -47,8 +47,8 @@ private:
     // the same stamp, so an unchanged stamp proves nothing.
     bool stampUnreliable_ = true;
     // Every name in one buffer, each preceded by its inode number and kind as the folder gave
-    // them and followed by a NUL: a large folder costs one allocation for its
-    // names, not one for each.
+    // them and followed by a NUL: a large folder costs one allocation for its names, not one
+    // for each.
     std::string nameBytes_;
     // The names in order, pointing into nameBytes_.
     std::vector<std::string_view> names_;
