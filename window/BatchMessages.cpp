@@ -7,12 +7,20 @@ namespace quorvelle::messages {
 
 namespace {
 
-std::string quoted(std::string_view name) {
-    return "\"" + std::string(name) + "\"";
+// Joins by appending to one string: `"text" + std::string(...)` inserts at the front, which
+// GCC 12 at -O3 warns about falsely (-Wrestrict).
+template <typename... Parts> std::string concat(const Parts&... parts) {
+    std::string text;
+    (text.append(std::string_view(parts)), ...);
+    return text;
 }
 
-std::string counted(int32_t count, const char* singular, const char* plural) {
-    return std::to_string(count) + " " + (count == 1 ? singular : plural);
+std::string quoted(std::string_view name) {
+    return concat("\"", name, "\"");
+}
+
+std::string counted(int64_t count, const char* singular, const char* plural) {
+    return concat(std::to_string(count), " ", count == 1 ? singular : plural);
 }
 
 // Why an entry could not be written, where the system's words would not tell a person.
@@ -37,32 +45,33 @@ std::string fileTypeChanged() {
 }
 
 std::string folderUnreadable(std::string_view folderName, int errorNumber) {
-    return "The folder " + quoted(folderName) + " cannot be read: " + std::strerror(errorNumber) +
-           ".";
+    return concat("The folder ", quoted(folderName),
+                  " cannot be read: ", std::strerror(errorNumber), ".");
 }
 
 std::string batchStopped(std::string_view entryName, int errorNumber, int32_t filesAppended,
                          int32_t entriesStillListed) {
-    return "Batch Append stopped at " + quoted(entryName) + ": " + whyNotWritten(errorNumber) +
-           ".\n" + counted(filesAppended, "file", "files") + " got the text. " +
-           counted(entriesStillListed, "entry", "entries") +
-           " did not and are still listed, the one that stopped it first.\n"
-           "Fix the cause or move " +
-           quoted(entryName) +
-           " out of the folder, then click \"Batch Append\" again: it appends to the "
-           "listed entries only.";
+    return concat("Batch Append stopped at ", quoted(entryName), ": ", whyNotWritten(errorNumber),
+                  ".\n", counted(filesAppended, "file", "files"), " got the text. ",
+                  counted(entriesStillListed, "entry", "entries"),
+                  " did not and are still listed, the one that stopped it first.\n"
+                  "Fix the cause or move ",
+                  quoted(entryName),
+                  " out of the folder, then click \"Batch Append\" again: it appends to the "
+                  "listed entries only.");
 }
 
 std::string goneEntries(const std::vector<std::string>& names) {
     if (names.empty())
         return {};
     constexpr size_t kNamed = 10;
-    std::string text = counted(int32_t(names.size()), "listed entry was", "listed entries were") +
-                       " no longer in the folder and got nothing:";
+    std::string text =
+        concat(counted(int64_t(names.size()), "listed entry was", "listed entries were"),
+               " no longer in the folder and got nothing:");
     for (size_t i = 0; i < names.size() && i < kNamed; ++i)
-        text += (i == 0 ? " " : ", ") + quoted(names[i]);
+        text += concat(i == 0 ? " " : ", ", quoted(names[i]));
     if (names.size() > kNamed)
-        text += " and " + std::to_string(names.size() - kNamed) + " more";
+        text += concat(" and ", std::to_string(names.size() - kNamed), " more");
     return text + ".";
 }
 
