@@ -88,18 +88,18 @@ void Window1::PushButtonBatch_Action(fw::Ref<fw::PushButton>) {
             const BatchPlan::Target& listed = *target++;
             if (listed.identity && appended.count(*listed.identity)) {
                 // The same file under another name: it has the text already.
-            } else if (fw::Ref<fw::FolderItem> entry = folder->Item(i); !entry) {
-                gone.push_back(listed.listedIndex);
             } else {
                 try {
-                    fw::Ref<fw::TextOutputStream> stream = fw::TextOutputStream::Append(entry);
+                    fw::Ref<fw::TextOutputStream> stream =
+                        fw::TextOutputStream::Append(listed.entry);
                     stream->Write(EditFieldTextAppend()->Text());
                     stream->Close();
                     ++filesAppended;
                     if (listed.identity)
                         appended.insert(*listed.identity);
                 } catch (const fw::IOException& failure) {
-                    if (failure.errorNumber() == ENOENT && !entry->Exists())
+                    // An entry removed since the plan was made.
+                    if (failure.errorNumber() == ENOENT && !listed.entry->Exists())
                         gone.push_back(listed.listedIndex);
                     else
                         stop = Stop{listed.listedIndex, failure.errorNumber()};

@@ -15,7 +15,7 @@ BatchPlan::BatchPlan(fw::FolderItem& folder, int32_t count,
         for (; listed < listedNames.size() && listedNames[listed] < name; ++listed)
             gone_.push_back(listed);
         if (listed < listedNames.size() && listedNames[listed] == name)
-            targets_.push_back({position, listed++, entry->identity()});
+            targets_.push_back({position, listed++, entry, entry->identity()});
     }
     for (; listed < listedNames.size(); ++listed)
         gone_.push_back(listed);

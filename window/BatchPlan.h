@@ -19,6 +19,7 @@ public:
     struct Target {
         int32_t position = 0; // in the folder, 1-based
         size_t listedIndex = 0;
+        fw::Ref<fw::FolderItem> entry;
         // The file it leads to; nullopt when that cannot be told.
         std::optional<fw::FileIdentity> identity;
     };

@@ -200,9 +200,15 @@ bool FolderItem::IsDirectory() const {
     return S_ISDIR(status.st_mode);
 }
 
+int FolderItem::openRegular(int accessFlags, FileDescriptor& file) const {
+    if (folder_)
+        return folder_->openRegularEntry(index_, accessFlags, file);
+    return openRegularFile(AT_FDCWD, path().c_str(), accessFlags, file);
+}
+
 Ref<Picture> FolderItem::OpenAsPicture() const {
     FileDescriptor file;
-    int error = openRegularFile(path(), O_RDONLY, file);
+    int error = openRegular(O_RDONLY, file);
     QByteArray content = error == 0 ? readAll(file.get(), error) : QByteArray();
     lastErrorCode_ = error;
     QImage image;

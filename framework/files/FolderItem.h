@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileDescriptor.h"
 #include "FileIdentity.h"
 #include "Picture.h"
 
@@ -70,6 +71,9 @@ private:
     friend class TextOutputStream;
 
     const FolderSnapshot& snapshot();
+    // Opens the entry as a regular file (see openRegularFile); an entry of a snapshot is opened
+    // relative to its open folder, which saves resolving the folder's path for each entry.
+    int openRegular(int accessFlags, FileDescriptor& file) const;
     void setLastErrorCode(int32_t code) const { lastErrorCode_ = code; }
 
     // An entry taken from a folder's snapshot keeps the snapshot and its index there, and

@@ -1,5 +1,7 @@
 #include "FolderSnapshot.h"
 
+#include "RegularFile.h"
+
 #include "framework/runtime/Exceptions.h"
 
 #include <dirent.h>
@@ -119,6 +121,10 @@ std::optional<FileIdentity> FolderSnapshot::identity(size_t index) const {
     if (::fstatat(folder_.get(), name.data(), &status, 0) != 0)
         return std::nullopt;
     return FileIdentity{status.st_dev, status.st_ino};
+}
+
+int FolderSnapshot::openRegularEntry(size_t index, int accessFlags, FileDescriptor& file) const {
+    return openRegularFile(folder_.get(), names_[index].data(), accessFlags, file);
 }
 
 } // namespace fw

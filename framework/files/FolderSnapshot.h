@@ -34,6 +34,9 @@ public:
     // be told (a link that leads nowhere). Only a link, or an entry of a kind the folder did not
     // say, costs a look at the file system.
     std::optional<FileIdentity> identity(size_t index) const;
+    // Opens the entry at that index as a regular file, relative to the open folder (see
+    // openRegularFile).
+    int openRegularEntry(size_t index, int accessFlags, FileDescriptor& file) const;
 
 private:
     bool folderUnchanged() const;

@@ -14,14 +14,14 @@ int notRegularError(mode_t mode) {
 
 } // namespace
 
-int openRegularFile(const std::string& path, int accessFlags, FileDescriptor& file) {
+int openRegularFile(int folder, const char* path, int accessFlags, FileDescriptor& file) {
     struct stat status;
-    if (::stat(path.c_str(), &status) != 0)
+    if (::fstatat(folder, path, &status, 0) != 0)
         return errno;
     if (!S_ISREG(status.st_mode))
         return notRegularError(status.st_mode);
 
-    FileDescriptor opened(::open(path.c_str(), accessFlags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    FileDescriptor opened(::openat(folder, path, accessFlags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!opened.isOpen())
         return errno;
     if (::fstat(opened.get(), &status) != 0)

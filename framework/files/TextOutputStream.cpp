@@ -1,7 +1,5 @@
 #include "TextOutputStream.h"
 
-#include "RegularFile.h"
-
 #include "framework/runtime/ClassBuilder.h"
 #include "framework/runtime/Exceptions.h"
 
@@ -18,7 +16,7 @@ const ClassTable& TextOutputStream::lookup() {
 
 Ref<TextOutputStream> TextOutputStream::Append(const Ref<FolderItem>& entry) {
     FileDescriptor file;
-    int error = openRegularFile(entry->path(), O_WRONLY | O_APPEND, file);
+    int error = entry->openRegular(O_WRONLY | O_APPEND, file);
     entry->setLastErrorCode(error);
     if (error != 0)
         throw IOException(error);
