@@ -34,10 +34,10 @@ std::string withNote(std::string message, const std::string& note) {
 // Keeps in the list, and among the listed entries, only those at the given indices (in order).
 void keepListed(fw::Listbox& list, const std::vector<size_t>& kept) {
     std::vector<std::string> rows;
-    std::vector<std::string> names;
+    NameList names;
     for (size_t index : kept) {
         rows.push_back(list.cell(int32_t(index), 0));
-        names.push_back(std::move(Module1::listed.names[index]));
+        names.push_back(Module1::listed.names[index]);
     }
     list.DeleteAllRows();
     for (const std::string& row : rows)

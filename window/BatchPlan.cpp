@@ -4,8 +4,7 @@
 
 namespace quorvelle {
 
-BatchPlan::BatchPlan(fw::FolderItem& folder, int32_t count,
-                     const std::vector<std::string>& listedNames) {
+BatchPlan::BatchPlan(fw::FolderItem& folder, int32_t count, const NameList& listedNames) {
     size_t listed = 0;
     for (int32_t position = 1; position <= count && listed < listedNames.size(); ++position) {
         fw::Ref<fw::FolderItem> entry = folder.Item(position);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NameList.h"
+
 #include "framework/files/FileIdentity.h"
 #include "framework/files/FolderItem.h"
 
@@ -25,7 +27,7 @@ public:
     };
 
     // `count` is the folder's entry count as just read.
-    BatchPlan(fw::FolderItem& folder, int32_t count, const std::vector<std::string>& listedNames);
+    BatchPlan(fw::FolderItem& folder, int32_t count, const NameList& listedNames);
 
     // In position order.
     const std::vector<Target>& targets() const { return targets_; }

@@ -29,12 +29,12 @@ void Window1::PushButtonSelFolder_Action(fw::Ref<fw::PushButton>) {
         ProgressBar1()->setValue(0);
         const int32_t count = chosen->Count();
         ProgressBar1()->setMaximum(count);
-        std::vector<std::string> listedNames;
+        NameList listedNames;
         for (int32_t i = 1; i <= count; ++i) {
             if (matchesFileType(chosen->Item(i)->Name(), fileType)) {
                 fw::Ref<fw::FolderItem> entry = chosen->Item(i);
                 const std::string name(entry->Name());
-                listedNames.emplace_back(entry->nameBytes());
+                listedNames.push_back(entry->nameBytes());
                 ListBox1()->AddRow(std::span(&name, 1));
                 ListBox1()->Refresh(true);
                 ProgressBar1()->setValue(i);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "NameList.h"
+
 #include "framework/files/FolderItem.h"
 #include "framework/runtime/Ref.h"
 
 #include <string>
-#include <vector>
 
 // The program's module: the folder chosen in the latest folder dialog, or nil, and what its
 // listing found.
@@ -17,7 +18,7 @@ extern fw::Ref<fw::FolderItem> folderselected;
 // listing matched them with. Batch Append changes these entries and no other.
 struct ListedEntries {
     std::string fileType;
-    std::vector<std::string> names;
+    quorvelle::NameList names;
 };
 extern ListedEntries listed;
 
