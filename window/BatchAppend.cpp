@@ -78,6 +78,9 @@ void Window1::PushButtonBatch_Action(fw::Ref<fw::PushButton>) {
     if (answer != fw::MsgBoxCode::Yes || count <= 0)
         return;
 
+    // Looked up once: the walk uses them at every file.
+    const std::string text = EditFieldTextAppend()->Text();
+    const fw::Ref<fw::ProgressBar> bar = ProgressBar1();
     std::vector<size_t> gone = plan.gone();
     std::set<fw::FileIdentity> appended;
     int32_t filesAppended = 0;
@@ -92,7 +95,7 @@ void Window1::PushButtonBatch_Action(fw::Ref<fw::PushButton>) {
                 try {
                     fw::Ref<fw::TextOutputStream> stream =
                         fw::TextOutputStream::Append(listed.entry);
-                    stream->Write(EditFieldTextAppend()->Text());
+                    stream->Write(text);
                     stream->Close();
                     ++filesAppended;
                     if (listed.identity)
@@ -106,8 +109,8 @@ void Window1::PushButtonBatch_Action(fw::Ref<fw::PushButton>) {
                 }
             }
             if (!stop) {
-                ProgressBar1()->setValue(i);
-                ProgressBar1()->Refresh(true);
+                bar->setValue(i);
+                bar->Refresh(true);
             }
         }
         fw::RuntimeBackgroundTask();

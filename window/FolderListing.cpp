@@ -29,18 +29,22 @@ void Window1::PushButtonSelFolder_Action(fw::Ref<fw::PushButton>) {
         ProgressBar1()->setValue(0);
         const int32_t count = chosen->Count();
         ProgressBar1()->setMaximum(count);
+        // Looked up once: the walk updates them at every match.
+        const fw::Ref<fw::Listbox> list = ListBox1();
+        const fw::Ref<fw::ProgressBar> bar = ProgressBar1();
+        const fw::Ref<fw::Label> items = StaticTextItems();
         NameList listedNames;
         for (int32_t i = 1; i <= count; ++i) {
             if (matchesFileType(chosen->Item(i)->Name(), fileType)) {
                 fw::Ref<fw::FolderItem> entry = chosen->Item(i);
                 const std::string name(entry->Name());
                 listedNames.push_back(entry->nameBytes());
-                ListBox1()->AddRow(std::span(&name, 1));
-                ListBox1()->Refresh(true);
-                ProgressBar1()->setValue(i);
-                ProgressBar1()->Refresh(true);
-                StaticTextItems()->setText(fw::Str(i) + " items");
-                StaticTextItems()->Refresh(true);
+                list->AddRow(std::span(&name, 1));
+                list->Refresh(true);
+                bar->setValue(i);
+                bar->Refresh(true);
+                items->setText(fw::Str(i) + " items");
+                items->Refresh(true);
             }
             fw::RuntimeBackgroundTask();
         }
