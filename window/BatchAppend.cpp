@@ -72,7 +72,7 @@ void Window1::PushButtonBatch_Action(fw::Ref<fw::PushButton>) {
     }
     const BatchPlan plan(*folder, count, Module1::listed.names);
     const int32_t answer =
-        fw::MsgBox(fw::Str(plan.fileCount()) + " files will be edited. Are you sure?",
+        fw::MsgBox(fw::Str(int32_t(plan.fileCount())) + " files will be edited. Are you sure?",
                    fw::MsgBoxCode::YesNo + fw::MsgBoxCode::CautionIcon, "");
     ProgressBar1()->setMaximum(count);
     if (answer != fw::MsgBoxCode::Yes || count <= 0)
@@ -82,24 +82,22 @@ void Window1::PushButtonBatch_Action(fw::Ref<fw::PushButton>) {
     const std::string text = EditFieldTextAppend()->Text();
     const fw::Ref<fw::ProgressBar> bar = ProgressBar1();
     std::vector<size_t> gone = plan.gone();
-    std::set<fw::FileIdentity> appended;
+    // Which of the plan's files have the text: a later name of one is passed over.
+    std::vector<bool> appended(plan.fileCount());
     int32_t filesAppended = 0;
     std::optional<Stop> stop;
     auto target = plan.targets().begin();
     for (int32_t i = 1; i <= count && !stop; ++i) {
         if (target != plan.targets().end() && target->position == i) {
             const BatchPlan::Target& listed = *target++;
-            if (listed.identity && appended.count(*listed.identity)) {
-                // The same file under another name: it has the text already.
-            } else {
+            if (!appended[listed.file]) {
                 try {
                     fw::Ref<fw::TextOutputStream> stream =
                         fw::TextOutputStream::Append(listed.entry);
                     stream->Write(text);
                     stream->Close();
                     ++filesAppended;
-                    if (listed.identity)
-                        appended.insert(*listed.identity);
+                    appended[listed.file] = true;
                 } catch (const fw::IOException& failure) {
                     // An entry removed since the plan was made.
                     if (failure.errorNumber() == ENOENT && !listed.entry->Exists())
@@ -127,7 +125,7 @@ void Window1::PushButtonBatch_Action(fw::Ref<fw::PushButton>) {
         // gone and the names of files that got the text under an earlier name.
         std::set<size_t> passedOver(gone.begin(), gone.end());
         for (const BatchPlan::Target& listed : plan.targets())
-            if (listed.identity && appended.count(*listed.identity))
+            if (appended[listed.file])
                 passedOver.insert(listed.listedIndex);
         std::vector<size_t> kept;
         for (size_t index = stop->listedIndex; index < Module1::listed.names.size(); ++index)

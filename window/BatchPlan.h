@@ -2,12 +2,10 @@
 
 #include "NameList.h"
 
-#include "framework/files/FileIdentity.h"
 #include "framework/files/FolderItem.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +20,9 @@ public:
         int32_t position = 0; // in the folder, 1-based
         size_t listedIndex = 0;
         fw::Ref<fw::FolderItem> entry;
-        // The file it leads to; nullopt when that cannot be told.
-        std::optional<fw::FileIdentity> identity;
+        // Which of the plan's files it leads to, from 0: the same for every name of one file
+        // (hard or symbolic links). An entry whose file cannot be told is a file of its own.
+        size_t file = 0;
     };
 
     // `count` is the folder's entry count as just read.
@@ -33,13 +32,13 @@ public:
     const std::vector<Target>& targets() const { return targets_; }
     // The listed entries that the folder no longer has, by their index in the list.
     const std::vector<size_t>& gone() const { return gone_; }
-    // How many files the targets are: a file listed under several names (hard or symbolic
-    // links) counts once.
-    int32_t fileCount() const;
+    // How many files the targets lead to: a file listed under several names counts once.
+    size_t fileCount() const { return fileCount_; }
 
 private:
     std::vector<Target> targets_;
     std::vector<size_t> gone_;
+    size_t fileCount_ = 0;
 };
 
 } // namespace quorvelle
