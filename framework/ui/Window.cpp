@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace fw {
 
@@ -370,8 +371,12 @@ void guardedHandler(Window* window, const std::function<void()>& handler) {
     if (window)
         ++window->busy_;
     guarded(handler);
-    if (window)
-        --window->busy_;
+    if (!window)
+        return;
+    if (--window->busy_ == 0 && std::exchange(window->closeAfterHandler_, false))
+        QMetaObject::invokeMethod(
+            window->widget(), [widget = window->widget()] { widget->close(); },
+            Qt::QueuedConnection);
 }
 
 } // namespace fw

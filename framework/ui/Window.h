@@ -96,6 +96,8 @@ private:
     std::unique_ptr<MenuBarView> menuBarView_;
     std::vector<std::pair<std::string, Invoker>> menuHandlers_;
     int busy_ = 0;
+    // A close was asked for while a handler ran; it is carried out when the handler ends.
+    bool closeAfterHandler_ = false;
     bool built_ = false;
 };
 

@@ -45,6 +45,7 @@ WindowWidget::WindowWidget(Window& window)
 void WindowWidget::closeEvent(QCloseEvent* event) {
     // A walk in progress is never cut short: the window closes once the handler has ended.
     if (window_.isBusy()) {
+        window_.closeAfterHandler_ = true;
         event->ignore();
         return;
     }
