@@ -1,5 +1,6 @@
 #include "TextArea.h"
 
+#include "FieldInput.h"
 #include "framework/runtime/MainThread.h"
 
 #include <QLineEdit>
@@ -36,6 +37,8 @@ const ClassTable& TextArea::lookup() {
 QWidget* TextArea::createWidget(QWidget* parent) {
     stack_ = new QStackedWidget(parent);
     line_ = new QLineEdit(stack_);
+    lineInput_ = new OneLineInput(line_);
+    line_->setValidator(lineInput_);
     lines_ = new QPlainTextEdit(stack_);
     lines_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -50,8 +53,8 @@ QWidget* TextArea::createWidget(QWidget* parent) {
 
 void TextArea::textEdited() {
     textKnown_ = false;
-    if (multiLine_ && limit_ > 0 && lines_->document()->characterCount() - 1 > limit_) {
-        QString limited = editorText().left(limit_);
+    if (multiLine_ && limit_ > 0 && codePointCount(editorText()) > limit_) {
+        QString limited = leftCodePoints(editorText(), limit_);
         lines_->setPlainText(limited);
         lines_->moveCursor(QTextCursor::End);
     }
@@ -105,7 +108,9 @@ void TextArea::setMultiLine(bool multiLine) {
 
 void TextArea::setLimitText(int32_t limit) {
     limit_ = limit;
-    line_->setMaxLength(limit > 0 ? limit : 32767);
+    lineInput_->setLimit(limit);
+    if (limit > 0 && codePointCount(line_->text()) > limit)
+        line_->setText(leftCodePoints(line_->text(), limit));
     textEdited();
 }
 

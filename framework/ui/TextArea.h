@@ -10,6 +10,8 @@ class QStackedWidget;
 
 namespace fw {
 
+class OneLineInput;
+
 // An editable text field: one line, or several lines with a vertical scroll bar.
 class TextArea : public RectControl {
     FW_OBJECT
@@ -35,6 +37,7 @@ private:
 
     QStackedWidget* stack_ = nullptr;
     QLineEdit* line_ = nullptr;
+    OneLineInput* lineInput_ = nullptr;
     QPlainTextEdit* lines_ = nullptr;
     bool multiLine_ = true;
     int32_t limit_ = 0;
