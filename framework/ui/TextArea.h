@@ -24,6 +24,10 @@ public:
     // The most characters the field takes; 0 sets no limit.
     void setLimitText(int32_t limit);
     void setReadOnly(bool readOnly);
+    // Whether Tab types a tab; otherwise it moves the focus, as in a one-line field.
+    void setAcceptTabs(bool accept);
+    // Brings the editors' colours up to date with TextColor, BackColor and HideSelection.
+    void applyColours();
     void setScrollBarVertical(bool shown);
     void setLineSpacing(double spacing);
     double lineSpacing() const { return lineSpacing_; }

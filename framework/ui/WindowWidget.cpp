@@ -53,4 +53,8 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
     window_.closed();
 }
 
+bool WindowWidget::focusNextPrevChild(bool next) {
+    return window_.focusNext(next) || QWidget::focusNextPrevChild(next);
+}
+
 } // namespace fw

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -83,6 +85,34 @@ TEST_F(WindowImage, DrawsBothPagesOverTheBackdropWithAnEmptyBar) {
             differentFromPlain += content.pixel(x, y) != plain;
         }
     EXPECT_GT(differentFromPlain, 1000);
+}
+
+// The records give black text on white fields and black labels: a dark desktop theme does not
+// turn them into light text on the light backdrop. Disabled controls keep the desktop's look.
+TEST_F(WindowImage, TheRecordsColoursHoldOnADarkDesktop) {
+    QPalette dark = window->widget()->palette();
+    for (auto [role, colour] : {std::pair(QPalette::Window, QColor(40, 40, 40)),
+                                std::pair(QPalette::Base, QColor(20, 20, 20)),
+                                std::pair(QPalette::WindowText, QColor(230, 230, 230)),
+                                std::pair(QPalette::Text, QColor(230, 230, 230))})
+        dark.setColor(role, colour);
+    window->widget()->setPalette(dark);
+    const QImage image = picture("window-dark-desktop.png");
+
+    auto darkest = [&](const fw::RectControl& control) {
+        const QImage part = image.copy(inPicture(control));
+        int lightness = 255;
+        for (int y = 0; y < part.height(); ++y)
+            for (int x = 0; x < part.width(); ++x)
+                lightness = std::min(lightness, QColor(part.pixel(x, y)).lightness());
+        return lightness;
+    };
+    for (const fw::Ref<fw::Label>& label :
+         {window->StaticTextVersion(), window->StaticTextItems(), window->StaticTextFolderName()})
+        EXPECT_LT(darkest(*label), 60) << label->name();
+    const QRect field = inPicture(*window->EditFieldTextAppend());
+    EXPECT_EQ(image.pixel(field.right() - 30, field.bottom() - 10), qRgb(255, 255, 255));
+    EXPECT_LT(darkest(*window->EditFieldTextAppend()), 60) << "its text";
 }
 
 // A matching subfolder half-way through the folder stops the batch there; the bar stays at the
