@@ -16,7 +16,7 @@ const ClassTable& Label::lookup() {
             .property(property("MultiLine", &Label::setMultiLine))
             // Changes nothing here: the records make no label selectable.
             .property(storedProperty("Selectable", ValueType::Boolean))
-            // Changes nothing here: on Linux a label always shows what lies beneath it.
+            // Changes nothing here: a label always lets what lies beneath it show through.
             .property(storedProperty("Transparent", ValueType::Boolean))
             .build();
     return table;

@@ -193,7 +193,7 @@ void Window::Constructor() {
 }
 
 // Tab goes through the window's own controls by tab index; after a container come its children,
-// page by page, by their tab indexes.
+// page by page, by their tab indexes. Which of them Tab stops at is decided at each press.
 void Window::makeTabOrder() {
     std::function<void(const RectControl*)> visit = [&](const RectControl* container) {
         std::vector<RectControl*> level;

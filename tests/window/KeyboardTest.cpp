@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -159,8 +160,9 @@ TEST_F(Keyboard, TabAndShiftTabVisitEveryEnabledControlOncePerRound) {
 
 TEST_F(Keyboard, SpaceAndReturnPressTheFocusedButton) {
     listAFolder();
-    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
-        SCOPED_TRACE(QTest::toString(key));
+    for (auto [key, name] : {std::pair(Qt::Key_Space, "Space"), std::pair(Qt::Key_Return, "Return"),
+                             std::pair(Qt::Key_Enter, "Enter")}) {
+        SCOPED_TRACE(name);
         focus("PushButtonBatch");
         dialogs->answer(fw::MsgBoxCode::No);
         press(key);
