@@ -5,6 +5,7 @@
 #include "framework/runtime/MainThread.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QEvent>
 #include <QFont>
 #include <QWidget>
@@ -72,7 +73,9 @@ const ClassTable& RectControl::lookup() {
 }
 
 void addRectControlProperties(ClassBuilder& builder) {
-    builder.property(property("Name", &Control::setName))
+    builder
+        .property(property("Name", &Control::setName))
+        // Changes nothing here: every control is found by its name alone.
         .property(storedProperty("Index", ValueType::Int32))
         .property(property("Left", &RectControl::setLeft))
         .property(property("Top", &RectControl::setTop))
@@ -89,11 +92,13 @@ void addRectControlProperties(ClassBuilder& builder) {
         .property(property("Enabled", &RectControl::setEnabled))
         .property(property("Visible", &RectControl::setVisible))
         .property(property("HelpTag", &RectControl::setHelpTag))
+        // Changes nothing here: the desktop's style draws the controls of an inactive window.
         .property(storedProperty("AutoDeactivate", ValueType::Boolean))
         .property(property("TextFont", &RectControl::setTextFont))
         .property(property("Bold", &RectControl::setBold))
         .property(property("Italic", &RectControl::setItalic))
         .property(property("Underline", &RectControl::setUnderline))
+        // Change nothing here: no control is bound to a database.
         .property(storedProperty("DataSource", ValueType::String))
         .property(storedProperty("DataField", ValueType::String));
 }
@@ -160,9 +165,17 @@ std::vector<RectControl*> RectControl::children() const {
     return alive;
 }
 
-void RectControl::setTabStop(bool tabStop) {
-    if (widget_)
-        widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+QWidget* RectControl::focusTarget() const {
+    QWidget* target = widget_;
+    while (target && target->focusProxy())
+        target = target->focusProxy();
+    return target;
+}
+
+bool RectControl::takesTab() const {
+    QWidget* target = focusTarget();
+    return tabStop_ && target && (target->focusPolicy() & Qt::TabFocus) && target->isEnabled() &&
+           shown();
 }
 
 void RectControl::setEnabled(bool enabled) {
@@ -247,6 +260,10 @@ void RectControl::applyFont() {
     font.setItalic(italic_);
     font.setUnderline(underline_);
     widget_->setFont(font);
+}
+
+QColor qColor(const Colour& colour) {
+    return QColor(colour.red, colour.green, colour.blue);
 }
 
 QRect RectControl::bounds() const {

@@ -12,6 +12,7 @@
 
 class QWidget;
 class QFont;
+class QColor;
 
 namespace fw {
 
@@ -63,7 +64,9 @@ public:
     void setTabPanelIndex(int32_t page) { page_ = page; }
     void setInitialParent(const std::string& containerName);
     void setTabIndex(int32_t index) { tabIndex_ = index; }
-    void setTabStop(bool tabStop);
+    // Whether Tab stops at the control where it takes the focus at all (a click still gives it
+    // the focus).
+    void setTabStop(bool tabStop) { tabStop_ = tabStop; }
     void setEnabled(bool enabled);
     void setVisible(bool visible);
     void setHelpTag(const std::string& helpTag);
@@ -81,6 +84,10 @@ public:
     bool shown() const;
     QRect bounds() const;
     int32_t tabIndex() const { return tabIndex_; }
+    // The widget that takes the keyboard focus for the control, and whether Tab stops there now:
+    // the control is a tab stop that takes the focus, enabled and shown.
+    QWidget* focusTarget() const;
+    bool takesTab() const;
     int32_t page() const { return page_; }
     RectControl* container() const { return container_; }
 
@@ -118,6 +125,7 @@ private:
     Locks locks_;
     int32_t page_ = 0;
     int32_t tabIndex_ = 0;
+    bool tabStop_ = true;
     bool visible_ = true;
     RectControl* container_ = nullptr;
     // Set while a paint that the control asked for has not come; cleared by paintWatcher_ at
@@ -130,6 +138,9 @@ private:
     uint8_t textUnit_ = 0;
     bool bold_ = false, italic_ = false, underline_ = false;
 };
+
+// A record's colour as Qt takes it.
+QColor qColor(const Colour& colour);
 
 // The properties that every rectangle control's layout record carries.
 void addRectControlProperties(ClassBuilder& builder);

@@ -3,6 +3,8 @@
 #include "LabelWidget.h"
 #include "framework/runtime/MainThread.h"
 
+#include <QPalette>
+
 namespace fw {
 
 const ClassTable& Label::lookup() {
@@ -10,9 +12,11 @@ const ClassTable& Label::lookup() {
         ClassBuilder("Label", &RectControl::lookup())
             .property(property("Text", &Label::setText))
             .property(property("TextAlign", &Label::setTextAlign))
-            .property(storedProperty("TextColor", ValueType::Colour))
+            .property(propertyThenUpdate("TextColor", ValueType::Colour, &Label::applyTextColor))
             .property(property("MultiLine", &Label::setMultiLine))
+            // Changes nothing here: the records make no label selectable.
             .property(storedProperty("Selectable", ValueType::Boolean))
+            // Changes nothing here: a label always lets what lies beneath it show through.
             .property(storedProperty("Transparent", ValueType::Boolean))
             .build();
     return table;
@@ -41,6 +45,16 @@ void Label::setTextAlign(int32_t alignment) {
                                                    Qt::AlignRight};
     Qt::Alignment chosen = alignment >= 0 && alignment < 4 ? horizontal[alignment] : Qt::AlignLeft;
     labelWidget()->setAlignment(chosen | Qt::AlignVCenter);
+    requestPaint();
+}
+
+// The record's colour where the label is enabled; a disabled label looks disabled.
+void Label::applyTextColor() {
+    QPalette palette = labelWidget()->palette();
+    const Colour colour = value<Colour>("TextColor");
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::WindowText, qColor(colour));
+    labelWidget()->setPalette(palette);
     requestPaint();
 }
 

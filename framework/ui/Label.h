@@ -15,6 +15,8 @@ public:
     const std::string& text() const;
     void setTextAlign(int32_t alignment);
     void setMultiLine(bool multiLine);
+    // Brings the text's colour up to date with TextColor.
+    void applyTextColor();
 
 protected:
     QWidget* createWidget(QWidget* parent) override;

@@ -56,6 +56,10 @@ const ClassTable& Listbox::lookup() {
     static const ClassTable& table = []() -> const ClassTable& {
         ClassBuilder builder("Listbox", &RectControl::lookup());
         builder.event("Change");
+        // Change nothing here: the list's view is framed, one column without heading, hierarchy,
+        // grid lines, dragging or resizable columns, with rows of the font's height, one
+        // selectable at a time or none, a vertical scroll bar where the rows need one and never
+        // a horizontal one; these are the values that the records give.
         for (const char* name :
              {"Border", "HasHeading", "UseFocusRing", "ScrollBarHorizontal", "ScrollBarVertical",
               "Hierarchical", "EnableDrag", "EnableDragReorder", "RequiresSelection",
@@ -65,6 +69,7 @@ const ClassTable& Listbox::lookup() {
              {"ColumnCount", "HeadingIndex", "GridLinesHorizontal", "GridLinesVertical",
               "DefaultRowHeight", "_ScrollWidth", "SelectionType"})
             builder.property(storedProperty(name, ValueType::Int32));
+        // Change nothing here: the records give no column widths and no initial rows.
         for (const char* name : {"ColumnWidths", "InitialValue"})
             builder.property(storedProperty(name, ValueType::String));
         return builder.build();

@@ -17,6 +17,10 @@ void ProgressBarWidget::setValue(int value) {
 void ProgressBarWidget::paintEvent(QPaintEvent*) {
     QStyleOptionProgressBar option;
     option.initFrom(this);
+    // Qt 6 takes a bar for vertical unless its option says otherwise.
+    option.state |= QStyle::State_Horizontal;
+    option.invertedAppearance = false;
+    option.bottomToTop = false;
     option.minimum = 0;
     option.maximum = maximum_;
     option.progress = std::clamp(value_, 0, std::max(maximum_, 0));

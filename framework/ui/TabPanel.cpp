@@ -10,6 +10,7 @@ const ClassTable& TabPanel::lookup() {
             ClassBuilder("PagePanel", &RectControl::lookup()).event("Change").build();
         return ClassBuilder("TabPanel", &pagePanel)
             .property(property("TabDefinition", &TabPanel::setTabDefinition))
+            // Changes nothing here: the records ask for tabs of the usual size.
             .property(storedProperty("SmallTabs", ValueType::Boolean))
             .property(property("Value", &TabPanel::setValue))
             .build();

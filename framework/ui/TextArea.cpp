@@ -1,5 +1,6 @@
 #include "TextArea.h"
 
+#include "FieldInput.h"
 #include "framework/runtime/MainThread.h"
 
 #include <QLineEdit>
@@ -19,15 +20,27 @@ const ClassTable& TextArea::lookup() {
             .property(property("MultiLine", &TextArea::setMultiLine))
             .property(property("LimitText", &TextArea::setLimitText))
             .property(property("ReadOnly", &TextArea::setReadOnly))
-            .property(property("ScrollBarVertical", &TextArea::setScrollBarVertical));
-        for (const char* name : {"Border", "ScrollBarHorizontal", "Styled", "UseFocusRing",
-                                 "HideSelection", "AcceptTabs", "AutomaticallyCheckSpelling"})
-            builder.property(storedProperty(name, ValueType::Boolean));
-        for (const char* name : {"TextColor", "BackColor"})
-            builder.property(storedProperty(name, ValueType::Colour));
-        for (const char* name : {"Format", "Mask"})
-            builder.property(storedProperty(name, ValueType::String));
-        builder.property(storedProperty("Alignment", ValueType::Int32));
+            .property(property("ScrollBarVertical", &TextArea::setScrollBarVertical))
+            .property(property("AcceptTabs", &TextArea::setAcceptTabs))
+            .property(propertyThenUpdate("TextColor", ValueType::Colour, &TextArea::applyColours))
+            .property(propertyThenUpdate("BackColor", ValueType::Colour, &TextArea::applyColours))
+            .property(
+                propertyThenUpdate("HideSelection", ValueType::Boolean, &TextArea::applyColours))
+            // Changes nothing here: both editors draw their frame.
+            .property(storedProperty("Border", ValueType::Boolean))
+            // Changes nothing here: a multi-line field wraps its lines and never scrolls sideways.
+            .property(storedProperty("ScrollBarHorizontal", ValueType::Boolean))
+            // Changes nothing here: the fields hold plain text, and the styled ones stay disabled.
+            .property(storedProperty("Styled", ValueType::Boolean))
+            // Changes nothing here: the desktop's style always marks the field with the focus.
+            .property(storedProperty("UseFocusRing", ValueType::Boolean))
+            // Changes nothing here: no field checks spelling, and the records ask for none.
+            .property(storedProperty("AutomaticallyCheckSpelling", ValueType::Boolean))
+            // Changes nothing here: the records give no format and no mask.
+            .property(storedProperty("Format", ValueType::String))
+            .property(storedProperty("Mask", ValueType::String))
+            // Changes nothing here: 1 is left-aligned, as the editors are.
+            .property(storedProperty("Alignment", ValueType::Int32));
         return builder.build();
     }();
     return table;
@@ -36,9 +49,12 @@ const ClassTable& TextArea::lookup() {
 QWidget* TextArea::createWidget(QWidget* parent) {
     stack_ = new QStackedWidget(parent);
     line_ = new QLineEdit(stack_);
+    lineInput_ = new OneLineInput(line_);
+    line_->setValidator(lineInput_);
     lines_ = new QPlainTextEdit(stack_);
     lines_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lines_->setTabChangesFocus(true);
     stack_->addWidget(line_);
     stack_->addWidget(lines_);
     stack_->setCurrentWidget(lines_);
@@ -50,8 +66,8 @@ QWidget* TextArea::createWidget(QWidget* parent) {
 
 void TextArea::textEdited() {
     textKnown_ = false;
-    if (multiLine_ && limit_ > 0 && lines_->document()->characterCount() - 1 > limit_) {
-        QString limited = editorText().left(limit_);
+    if (multiLine_ && limit_ > 0 && codePointCount(editorText()) > limit_) {
+        QString limited = leftCodePoints(editorText(), limit_);
         lines_->setPlainText(limited);
         lines_->moveCursor(QTextCursor::End);
     }
@@ -105,8 +121,38 @@ void TextArea::setMultiLine(bool multiLine) {
 
 void TextArea::setLimitText(int32_t limit) {
     limit_ = limit;
-    line_->setMaxLength(limit > 0 ? limit : 32767);
+    lineInput_->setLimit(limit);
+    if (limit > 0 && codePointCount(line_->text()) > limit)
+        line_->setText(leftCodePoints(line_->text(), limit));
     textEdited();
+}
+
+// A pasted tab stays in the text either way.
+void TextArea::setAcceptTabs(bool accept) {
+    lines_->setTabChangesFocus(!accept);
+}
+
+// The record's colours where the field can be typed into (a disabled field looks disabled, in
+// the desktop's style). A hidden selection is drawn in those colours while the field has no
+// focus, where the editors use the inactive colours.
+void TextArea::applyColours() {
+    QPalette palette = stack_->palette();
+    const auto text = storedValue("TextColor");
+    const auto back = storedValue("BackColor");
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        if (text)
+            palette.setColor(group, QPalette::Text, qColor(std::get<Colour>(*text)));
+        if (back)
+            palette.setColor(group, QPalette::Base, qColor(std::get<Colour>(*back)));
+    }
+    if (value<bool>("HideSelection", false)) {
+        palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                         palette.color(QPalette::Inactive, QPalette::Base));
+        palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                         palette.color(QPalette::Inactive, QPalette::Text));
+    }
+    line_->setPalette(palette);
+    lines_->setPalette(palette);
 }
 
 void TextArea::setReadOnly(bool readOnly) {

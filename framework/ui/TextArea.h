@@ -10,6 +10,8 @@ class QStackedWidget;
 
 namespace fw {
 
+class OneLineInput;
+
 // An editable text field: one line, or several lines with a vertical scroll bar.
 class TextArea : public RectControl {
     FW_OBJECT
@@ -22,6 +24,10 @@ public:
     // The most characters the field takes; 0 sets no limit.
     void setLimitText(int32_t limit);
     void setReadOnly(bool readOnly);
+    // Whether Tab types a tab; otherwise it moves the focus, as in a one-line field.
+    void setAcceptTabs(bool accept);
+    // Brings the editors' colours up to date with TextColor, BackColor and HideSelection.
+    void applyColours();
     void setScrollBarVertical(bool shown);
     void setLineSpacing(double spacing);
     double lineSpacing() const { return lineSpacing_; }
@@ -35,6 +41,7 @@ private:
 
     QStackedWidget* stack_ = nullptr;
     QLineEdit* line_ = nullptr;
+    OneLineInput* lineInput_ = nullptr;
     QPlainTextEdit* lines_ = nullptr;
     bool multiLine_ = true;
     int32_t limit_ = 0;

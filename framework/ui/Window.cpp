@@ -4,6 +4,7 @@
 #include "MenuBar.h"
 #include "MenuItem.h"
 #include "Runtime.h"
+#include "TextArea.h"
 #include "WindowWidget.h"
 #include "framework/files/Picture.h"
 #include "framework/runtime/Introspection.h"
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace fw {
 
@@ -111,6 +113,7 @@ const ClassTable& Window::lookup() {
                      "Resizing",
                      "Restore",
                      "SetupBindings"})
+            // Changes nothing here: 0 leaves the placing of the window to the window manager.
             .property(storedProperty("Placement", ValueType::Int32))
             .property(property("Width", &Window::setWidth))
             .property(property("Height", &Window::setHeight))
@@ -118,23 +121,30 @@ const ClassTable& Window::lookup() {
             .property(propertyThenUpdate("MinHeight", ValueType::Int32, &Window::updateSizeLimits))
             .property(propertyThenUpdate("MaxWidth", ValueType::Int32, &Window::updateSizeLimits))
             .property(propertyThenUpdate("MaxHeight", ValueType::Int32, &Window::updateSizeLimits))
+            // Changes nothing here: 0 is the plain document window.
             .property(storedProperty("Frame", ValueType::Int32))
+            // Changes nothing here: the desktop composes the window's drawing itself.
             .property(storedProperty("Composite", ValueType::Boolean))
+            // Change nothing here: the record asks for no colour of its own, and the backdrop
+            // covers the window.
             .property(storedProperty("HasBackColor", ValueType::Boolean))
             .property(storedProperty("BackColor", ValueType::Colour))
             .property(property("Title", &Window::setTitle))
             .property(property("Visible", &Window::setVisible))
+            // Changes nothing here: the record does not ask for the full screen.
             .property(storedProperty("FullScreen", ValueType::Boolean))
             .property(property("MenuBarVisible", &Window::setMenuBarVisible))
             .property(
                 propertyThenUpdate("CloseButton", ValueType::Boolean, &Window::updateWindowFlags))
             .property(
                 propertyThenUpdate("Resizeable", ValueType::Boolean, &Window::updateSizeLimits))
+            // Changes nothing here: the controls follow a resize as it happens.
             .property(storedProperty("LiveResize", ValueType::Boolean))
             .property(propertyThenUpdate("MaximizeButton", ValueType::Boolean,
                                          &Window::updateWindowFlags))
             .property(propertyThenUpdate("MinimizeButton", ValueType::Boolean,
                                          &Window::updateWindowFlags))
+            // Changes nothing here: a window kind of another system.
             .property(storedProperty("MacProcId", ValueType::Int32))
             .property(storedProperty("Backdrop", ValueType::Object))
             .property(storedProperty("MenuBar", ValueType::Object))
@@ -169,21 +179,22 @@ void Window::Constructor() {
     raiseEvent("Layout", {});
     raiseEvent("CreateControls", {});
     raiseEvent("AddMenuHandlers", {shared_from_this()});
-    applyTabOrder();
+    makeTabOrder();
     windowList().push_back(Ref<Window>(std::static_pointer_cast<Window>(shared_from_this())));
     for (const Ref<Control>& control : controls_)
         control->raiseEvent("Open");
     raiseEvent("Open", {});
     widget_->adjustSize();
     built_ = true;
-    if (value<bool>("Visible", true))
+    if (value<bool>("Visible", true)) {
         widget_->show();
+        focusFirstField();
+    }
 }
 
 // Tab goes through the window's own controls by tab index; after a container come its children,
-// page by page, by their tab indexes.
-void Window::applyTabOrder() {
-    std::vector<QWidget*> order;
+// page by page, by their tab indexes. Which of them Tab stops at is decided at each press.
+void Window::makeTabOrder() {
     std::function<void(const RectControl*)> visit = [&](const RectControl* container) {
         std::vector<RectControl*> level;
         for (const Ref<Control>& control : controls_)
@@ -195,14 +206,43 @@ void Window::applyTabOrder() {
                 return std::pair(a->page(), a->tabIndex()) < std::pair(b->page(), b->tabIndex());
             });
         for (RectControl* rect : level) {
-            if (rect->widget() && rect->widget()->focusPolicy() != Qt::NoFocus)
-                order.push_back(rect->widget());
+            tabOrder_.push_back(rect->weak_from_this());
             visit(rect);
         }
     };
     visit(nullptr);
-    for (size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+bool Window::focusNext(bool forward) {
+    std::vector<RectControl*> stops;
+    for (const auto& entry : tabOrder_)
+        if (auto control = std::static_pointer_cast<RectControl>(entry.lock()))
+            if (control->takesTab())
+                stops.push_back(control.get());
+    if (stops.empty())
+        return false;
+    QWidget* focused = widget_->focusWidget();
+    auto current = std::find_if(stops.begin(), stops.end(), [&](const RectControl* control) {
+        return focused &&
+               (focused == control->widget() || control->widget()->isAncestorOf(focused));
+    });
+    size_t next = 0;
+    if (current == stops.end())
+        next = forward ? 0 : stops.size() - 1;
+    else
+        next = (size_t(current - stops.begin()) + (forward ? 1 : stops.size() - 1)) % stops.size();
+    stops[next]->focusTarget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+// The window opens with the focus in the first text field of its tab order that takes it.
+void Window::focusFirstField() {
+    for (const auto& entry : tabOrder_)
+        if (auto field = std::dynamic_pointer_cast<TextArea>(entry.lock()))
+            if (field->takesTab()) {
+                field->focusTarget()->setFocus(Qt::OtherFocusReason);
+                return;
+            }
 }
 
 void Window::raiseEvent(std::string_view name, const ObjectArray& arguments) {
@@ -370,8 +410,12 @@ void guardedHandler(Window* window, const std::function<void()>& handler) {
     if (window)
         ++window->busy_;
     guarded(handler);
-    if (window)
-        --window->busy_;
+    if (!window)
+        return;
+    if (--window->busy_ == 0 && std::exchange(window->closeAfterHandler_, false))
+        QMetaObject::invokeMethod(
+            window->widget(), [widget = window->widget()] { widget->close(); },
+            Qt::QueuedConnection);
 }
 
 } // namespace fw

@@ -59,6 +59,9 @@ public:
     bool handleMenuCommand(MenuItem& item) override;
 
     void Close();
+    // Moves the keyboard focus to the next control that takes Tab (or the previous one), round
+    // the window's tab order; false when no control takes it.
+    bool focusNext(bool forward);
     // Whether a handler of the program is running in this window.
     bool isBusy() const { return busy_ > 0; }
 
@@ -83,7 +86,8 @@ private:
     friend void guardedHandler(Window* window, const std::function<void()>& handler);
     void raiseEvent(std::string_view name, const ObjectArray& arguments);
     void installMenuBarView();
-    void applyTabOrder();
+    void makeTabOrder();
+    void focusFirstField();
     void updateSizeLimits();
     void updateWindowFlags();
     void closed();
@@ -95,7 +99,10 @@ private:
     Ref<MenuBar> menuBar_;
     std::unique_ptr<MenuBarView> menuBarView_;
     std::vector<std::pair<std::string, Invoker>> menuHandlers_;
+    std::vector<std::weak_ptr<Object>> tabOrder_;
     int busy_ = 0;
+    // A close was asked for while a handler ran; it is carried out when the handler ends.
+    bool closeAfterHandler_ = false;
     bool built_ = false;
 };
 

@@ -45,11 +45,16 @@ WindowWidget::WindowWidget(Window& window)
 void WindowWidget::closeEvent(QCloseEvent* event) {
     // A walk in progress is never cut short: the window closes once the handler has ended.
     if (window_.isBusy()) {
+        window_.closeAfterHandler_ = true;
         event->ignore();
         return;
     }
     event->accept();
     window_.closed();
+}
+
+bool WindowWidget::focusNextPrevChild(bool next) {
+    return window_.focusNext(next) || QWidget::focusNextPrevChild(next);
 }
 
 } // namespace fw

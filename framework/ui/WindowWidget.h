@@ -36,6 +36,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Tab and Shift+Tab in any control of the window end here.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     Window& window_;

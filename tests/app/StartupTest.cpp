@@ -4,10 +4,19 @@
 #include "framework/files/FileTypeRegistry.h"
 #include "framework/files/FolderItem.h"
 #include "framework/runtime/ClassTable.h"
+#include "framework/ui/FrameClock.h"
 #include "framework/ui/Runtime.h"
 #include "framework/ui/Window.h"
 #include "tests/support/ScriptedDialogHost.h"
+#include "tests/support/TempFolder.h"
 #include "window/SelectedFolder.h"
+#include "window/Window1.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +152,57 @@ TEST_F(StartupTest, AnExceptionInEarlyStartUpIsHandledOnceAndShutDownStillRuns) 
     EXPECT_EQ(run.exitStatus, 0);
     ASSERT_EQ(dialogs->messages().size(), 1u);
     EXPECT_NE(dialogs->messages()[0].text.find("NilObjectException"), std::string::npos);
+}
+
+// A close asked for while a batch runs (the window manager's close button, say) waits for the
+// batch: every file gets the text once, and when the last message has been dismissed the window
+// closes and the program shuts down as after Quit.
+TEST_F(StartupTest, ACloseAskedForDuringABatchIsCarriedOutAfterIt) {
+    TempFolder folder;
+    const std::vector<std::string> names{"a.txt", "b.txt", "c.txt"};
+    for (const std::string& name : names)
+        folder.write(name, name);
+    // Every step of the walk gives the event loop a turn: the close arrives during the walk.
+    fw::FrameClock::useClock([] {
+        static int64_t now = 0;
+        return now += 1000;
+    });
+    bool stillRunning = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [&] {
+        stillRunning = true;
+        QCoreApplication::exit(0);
+    });
+
+    RecordedRun run = runProgram([&](std::string_view event) {
+        if (event != "RuntimeRun")
+            return;
+        fw::Ref<quorvelle::Window1> window = quorvelle::Window1::Window1_();
+        window->EditFieldTextAppend()->setText("+");
+        dialogs->chooseFolder(folder.path());
+        static_cast<QPushButton*>(window->PushButtonSelFolder()->widget())->click();
+        QWindow* shownWindow = window->widget()->windowHandle();
+        ASSERT_TRUE(shownWindow);
+        dialogs->answer(fw::MsgBoxCode::Yes, [shownWindow] {
+            QCoreApplication::postEvent(shownWindow, new QCloseEvent);
+        });
+        auto* batchAppend = static_cast<QPushButton*>(window->PushButtonBatch()->widget());
+        QTimer::singleShot(0, batchAppend, [batchAppend] { batchAppend->click(); });
+        deadline.start(10000);
+    });
+    fw::FrameClock::useClock(nullptr);
+
+    EXPECT_FALSE(stillRunning) << "the window never closed";
+    EXPECT_EQ(run.exitStatus, 0);
+    for (const std::string& name : names)
+        EXPECT_EQ(folder.read(name), name + "+");
+    EXPECT_EQ(
+        dialogs->messageTexts(),
+        (std::vector<std::string>{"3 files will be edited. Are you sure?", "Process completed!"}));
+    EXPECT_TRUE(inOrder(run.events, {"RuntimeRun", "FinalizeFramework", "RuntimeExit"}));
+    EXPECT_EQ(countOf(run.events, "UnhandledException"), 0u);
+    EXPECT_TRUE(fw::Window::openWindows().empty());
 }
 
 TEST_F(StartupTest, TheSystemsClassesRegisterOnceAfterTheFrameworksInTheirOrder) {

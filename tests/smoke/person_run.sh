@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A person's run of Quorvelle: starts the real program in a private X server with a window
 # manager and drives it with the mouse and the keyboard, from choosing a folder to Quit. It checks
-# what a person would: the windows that appear, by name, and the files on disk afterwards. Every
-# step leaves a screenshot in the output folder; every wait has a deadline.
+# what a person would: the windows that appear, by name, the progress bar after a batch that
+# stopped half-way, and the files on disk. Every step leaves a screenshot in the output folder;
+# every wait has a deadline.
 #
 # Usage: person_run.sh QUORVELLE_BINARY OUTPUT_FOLDER
 set -euo pipefail
@@ -27,6 +28,7 @@ select_folder=(30 135 172 20)
 file_type_field=(98 168 39 24)
 append_field=(29 255 435 181)
 batch_append=(264 448 200 20)
+progress_bar=(485 451 195 18)
 content_height=500
 
 started=${EPOCHREALTIME//[!0-9]/}
@@ -153,16 +155,24 @@ make_folders() {
     printf 'backup\n' >"$folder/a.csv.bak"
     printf 'read me\n' >"$folder/README"
     printf 'deep\n' >"$folder/nested/deep.csv"
+    # A folder whose name ends in the file type stops the batch half-way: 5 of the 9 entries.
+    mkdir -p "$folder/half.csv"
 
     original="$work/original"
     cp -a "$folder" "$original"
 
-    expected="$work/expected"
-    cp -a "$folder" "$expected"
+    # The files before the subfolder have the text; the person then moves it out of the folder.
+    stopped="$work/stopped"
+    cp -a "$folder" "$stopped"
     local name
-    for name in a.csv empty.csv SHOUT.CSV tablecsv; do
-        printf '%s' "$append_text" >>"$expected/$name"
+    for name in SHOUT.CSV a.csv empty.csv; do
+        printf '%s' "$append_text" >>"$stopped/$name"
     done
+
+    expected="$work/expected"
+    cp -a "$stopped" "$expected"
+    rmdir "$expected/half.csv"
+    printf '%s' "$append_text" >>"$expected/tablecsv"
 }
 
 folder_is() {
@@ -271,6 +281,55 @@ click_control() {
     xdo mousemove --window "$main_window" 400 $((menu_height + 20))
 }
 
+# bar_filled_to VALUE MAXIMUM: whether the progress bar, as drawn in the main window, is filled
+# from the left to VALUE/MAXIMUM of its width: inside its frame, each column is filled or empty from top to
+# bottom, filled left of the edge and empty right of it (within 3 columns). Says what is wrong.
+bar_filled_to() {
+    local x=${progress_bar[0]} y=$((menu_height + progress_bar[1]))
+    local width=${progress_bar[2]} height=${progress_bar[3]}
+    timeout 10 import -window "$main_window" -crop "${width}x${height}+${x}+${y}" -depth 8 \
+        "txt:$work/bar.txt" || return 1
+    awk -v fraction="$(awk -v v="$1" -v m="$2" 'BEGIN { print v / m }')" -v width="$width" -v height="$height" '
+        function distance(a, b,   i, sum, pa, pb) {
+            split(a, pa, ","); split(b, pb, ",")
+            for (i = 1; i <= 3; i++) sum += (pa[i] > pb[i] ? pa[i] - pb[i] : pb[i] - pa[i])
+            return sum
+        }
+        /^[0-9]+,[0-9]+:/ {
+            split($1, at, /[,:]/)
+            colour = $2; gsub(/[()]/, "", colour)
+            split(colour, channels, ",")
+            pixel[at[1], at[2]] = channels[1] "," channels[2] "," channels[3]
+        }
+        END {
+            margin = 3; tolerance = 3
+            edge = margin + fraction * (width - 2 * margin)
+            for (y = margin; y < height - margin; y++) {
+                full = pixel[margin, y]; empty = pixel[width - 1 - margin, y]
+                if (distance(full, empty) < 60) {
+                    printf "row %d: the filled and the empty end look alike (%s, %s)\n", y, full, empty
+                    exit 1
+                }
+                for (x = margin; x < width - margin; x++) {
+                    if (x >= edge - tolerance && x <= edge + tolerance) continue
+                    filled = distance(pixel[x, y], full) < distance(pixel[x, y], empty)
+                    if (filled != (x < edge)) {
+                        printf "pixel %d,%d is %s (edge at %.1f)\n", x, y, filled ? "filled" : "empty", edge
+                        exit 1
+                    }
+                }
+            }
+        }' "$work/bar.txt" >"$work/bar-check.txt"
+}
+
+expect_bar() {
+    if ! bar_filled_to "$1" "$2"; then
+        sed 's/^/    /' "$work/bar-check.txt" >&2
+        fail "the progress bar is not filled from the left to $1/$2 of its width"
+    fi
+    log "the progress bar is filled from the left to $1/$2 of its width"
+}
+
 # type_text TEXT: types TEXT, pressing Return for each line break (xdotool would send Linefeed,
 # which no text field takes as a new line).
 type_text() {
@@ -338,13 +397,36 @@ run() {
     settle
     shot "append-text"
 
-    click_control "${batch_append[@]}"
+    # Tab leaves the append text for "Batch Append", and Return presses it.
+    xdo key Tab
+    xdo key Return
     until_true "confirmation" has_dialog "^${main_title}\$"
     local confirmation
     confirmation=$(dialog_named "^${main_title}\$")
     activate "$confirmation"
     shot "confirmation"
     expect_folder "untouched before the answer" "$original"
+    xdo key alt+y
+
+    local stop_message
+    until_true "confirmation to close" window_gone "$confirmation"
+    until_true "'Batch Append stopped'" has_dialog "^${main_title}\$" "$confirmation"
+    stop_message=$(dialog_named "^${main_title}\$" "$confirmation")
+    activate "$stop_message"
+    shot "stopped"
+    expect_folder "appended up to the subfolder" "$stopped"
+    xdo key Return
+    until_true "'Batch Append stopped' to close" window_gone "$stop_message"
+    settle
+    shot "stopped-half-way"
+    expect_bar 5 9
+
+    mv "$folder/half.csv" "$work/"
+    click_control "${batch_append[@]}"
+    until_true "confirmation" has_dialog "^${main_title}\$"
+    confirmation=$(dialog_named "^${main_title}\$")
+    activate "$confirmation"
+    shot "confirmation-again"
     xdo key alt+y
 
     local completed

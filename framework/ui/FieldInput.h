@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QValidator>
+
+class QLineEdit;
+
+namespace fw {
+
+// Limits count characters as the program's texts do: in code points, never UTF-16 units.
+int codePointCount(QStringView text);
+// The first n characters of the text; a character is never split.
+QString leftCodePoints(const QString& text, int n);
+
+// What a one-line field takes of what is typed or pasted into it: no line break or other control
+// character (they are dropped), and no more characters than its limit (what does not fit is
+// cut, never inside a character).
+class OneLineInput : public QValidator {
+public:
+    explicit OneLineInput(QLineEdit* field);
+    void setLimit(int limit) { limit_ = limit; }
+    State validate(QString& input, int& position) const override;
+
+private:
+    QString accepted_;
+    int limit_ = 0;
+};
+
+} // namespace fw

@@ -1,0 +1,175 @@
+#include "BatchWindowTest.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// The window driven from the keyboard alone, with the keys a person presses.
+class Keyboard : public BatchWindowTest {
+protected:
+    void SetUp() override {
+        BatchWindowTest::SetUp();
+        window->widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window->widget()));
+    }
+
+    // The name of the control that has the keyboard focus ("" for none).
+    std::string focused() const {
+        QWidget* focus = QApplication::focusWidget();
+        for (const fw::Ref<fw::Control>& control : window->controls()) {
+            QWidget* own = fw::cast<fw::RectControl>(control)->widget();
+            if (focus && (focus == own || own->isAncestorOf(focus)))
+                return control->name();
+        }
+        return "";
+    }
+
+    void focus(const std::string& name) {
+        fw::cast<fw::RectControl>(window->controlByName(name))->widget()->setFocus();
+        ASSERT_EQ(focused(), name);
+    }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    // The controls that a round of Tab (or Shift+Tab) from the control visits, in order.
+    Names roundFrom(const std::string& start, bool forward, size_t length) {
+        focus(start);
+        Names visited;
+        for (size_t i = 0; i < length; ++i) {
+            press(forward ? Qt::Key_Tab : Qt::Key_Backtab);
+            visited.push_back(focused());
+        }
+        return visited;
+    }
+
+    QPlainTextEdit* appendEditor() const {
+        return window->EditFieldTextAppend()->widget()->findChild<QPlainTextEdit*>();
+    }
+
+    void listAFolder() {
+        folder.write("a.txt", "a");
+        selectFolder(folder.path());
+        ASSERT_TRUE(window->PushButtonBatch()->enabled());
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(Keyboard, TheWindowOpensWithTheFocusInTheFirstField) {
+    EXPECT_EQ(focused(), "EditFieldTextAppend");
+}
+
+TEST_F(Keyboard, TabLeavesTheAppendFieldAndTypesNoTab) {
+    focus("EditFieldTextAppend");
+    appendEditor()->selectAll();
+    QTest::keyClicks(appendEditor(), "hello");
+
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "EditFieldfileType") << "Batch Append is disabled";
+    EXPECT_EQ(window->EditFieldTextAppend()->Text(), "hello");
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(focused(), "EditFieldTextAppend");
+    EXPECT_EQ(window->EditFieldTextAppend()->Text(), "hello");
+}
+
+TEST_F(Keyboard, APastedTabStaysInTheAppendText) {
+    focus("EditFieldTextAppend");
+    appendEditor()->selectAll();
+    QApplication::clipboard()->setText("a\tb");
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window->EditFieldTextAppend()->Text(), "a\tb");
+    EXPECT_EQ(focused(), "EditFieldTextAppend");
+}
+
+TEST_F(Keyboard, WhereTabsAreAcceptedTabTypesATab) {
+    window->EditFieldTextAppend()->setAcceptTabs(true);
+    focus("EditFieldTextAppend");
+    appendEditor()->selectAll();
+    press(Qt::Key_Tab);
+    EXPECT_EQ(window->EditFieldTextAppend()->Text(), "\t");
+    EXPECT_EQ(focused(), "EditFieldTextAppend");
+}
+
+// The field's selection shows while the field has the focus, and hides when the focus leaves.
+TEST_F(Keyboard, TheAppendFieldsSelectionHidesWhenTheFocusLeaves) {
+    const QRgb highlight =
+        appendEditor()->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    auto highlighted = [&] {
+        const QImage image = appendEditor()->viewport()->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) == highlight;
+        return count;
+    };
+    focus("EditFieldTextAppend");
+    appendEditor()->selectAll();
+    EXPECT_GT(highlighted(), 100);
+
+    press(Qt::Key_Tab);
+    EXPECT_EQ(highlighted(), 0);
+    EXPECT_TRUE(appendEditor()->textCursor().hasSelection()) << "hidden, not lost";
+}
+
+// A round of Tab from any control visits every control that takes the focus once, in the tab
+// order that the records give, and Shift+Tab the same backwards; disabled controls and those on
+// the page not shown are passed over.
+TEST_F(Keyboard, TabAndShiftTabVisitEveryEnabledControlOncePerRound) {
+    auto expectRounds = [&](const Names& order) {
+        for (size_t start = 0; start < order.size(); ++start) {
+            SCOPED_TRACE("from " + order[start]);
+            Names forward, backward;
+            for (size_t step = 1; step <= order.size(); ++step) {
+                forward.push_back(order[(start + step) % order.size()]);
+                backward.push_back(order[(start + order.size() - step) % order.size()]);
+            }
+            EXPECT_EQ(roundFrom(order[start], true, order.size()), forward);
+            EXPECT_EQ(roundFrom(order[start], false, order.size()), backward);
+        }
+    };
+    {
+        SCOPED_TRACE("at start");
+        expectRounds({"ListBox1", "TabPanel1", "EditFieldTextAppend", "EditFieldfileType",
+                      "PushButtonSelFolder"});
+    }
+    listAFolder();
+    {
+        SCOPED_TRACE("after a listing");
+        expectRounds({"ListBox1", "TabPanel1", "EditFieldTextAppend", "PushButtonBatch",
+                      "EditFieldfileType", "PushButtonSelFolder"});
+    }
+    window->TabPanel1()->setValue(1);
+    {
+        SCOPED_TRACE("on the Search and Replace page");
+        expectRounds({"ListBox1", "TabPanel1", "EditFieldfileType", "PushButtonSelFolder"});
+    }
+}
+
+TEST_F(Keyboard, SpaceAndReturnPressTheFocusedButton) {
+    listAFolder();
+    for (auto [key, name] : {std::pair(Qt::Key_Space, "Space"), std::pair(Qt::Key_Return, "Return"),
+                             std::pair(Qt::Key_Enter, "Enter")}) {
+        SCOPED_TRACE(name);
+        focus("PushButtonBatch");
+        dialogs->answer(fw::MsgBoxCode::No);
+        press(key);
+        EXPECT_TRUE(dialogs->scriptUsedUp()) << "no question";
+    }
+    EXPECT_EQ(messageTexts(), Names(3, "1 files will be edited. Are you sure?"));
+    EXPECT_EQ(folder.read("a.txt"), "a");
+}
+
+} // namespace
