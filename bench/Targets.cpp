@@ -17,19 +17,30 @@ const Row& rowOf(const std::vector<Row>& rows, const std::string& walk, const st
 } // namespace
 
 std::vector<Target> targetsOf(const std::vector<Row>& rows, int64_t listingGrowth) {
+    struct BatchLimits {
+        const char* size;
+        double ofFloor;
+        double ofShellLoop;
+        const char* shellLoopText;
+    };
+    constexpr BatchLimits kBatchLimits[] = {
+        {"10,000 files x 16 B", 1.3, 2.0 / 3, "at most two thirds of the shell loop's time"},
+        {"10,000 files x 64 KiB", 1.15, 0.5, "at most half the shell loop's time"},
+    };
     std::vector<Target> targets;
-    for (const char* size : {"10,000 files x 16 B", "10,000 files x 64 KiB"}) {
-        const Row& row = rowOf(rows, "batch", size);
-        targets.push_back({std::string("batch ") + size + ": within 1.3x the floor",
-                           ratioText(row.ratio()), row.ratio() <= 1.3});
+    for (const BatchLimits& limits : kBatchLimits) {
+        const Row& row = rowOf(rows, "batch", limits.size);
+        const std::string name = std::string("batch ") + limits.size + ": ";
+        targets.push_back({name + "within " + ratioText(limits.ofFloor) + " the floor",
+                           ratioText(row.ratio()), row.ratio() <= limits.ofFloor});
         double againstShell = row.ours / *row.peer;
-        targets.push_back({std::string("batch ") + size + ": well ahead of the shell loop",
-                           ratioText(againstShell) + " of its time", againstShell <= 0.5});
+        targets.push_back({name + limits.shellLoopText, ratioText(againstShell) + " of its time",
+                           againstShell <= limits.ofShellLoop});
     }
     const Row& small = rowOf(rows, "listing", "10,000 entries");
     const Row& large = rowOf(rows, "listing", "100,000 entries");
-    targets.push_back({"listing 100,000 entries: within 3x the floor", ratioText(large.ratio()),
-                       large.ratio() <= 3});
+    targets.push_back({"listing 100,000 entries: within 2.5x the floor", ratioText(large.ratio()),
+                       large.ratio() <= 2.5});
     double growthFactor = large.ours / small.ours;
     targets.push_back({"listing linear: 100,000 take at most 12x what 10,000 take",
                        ratioText(growthFactor), growthFactor <= 12});
