@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Redraws background.png, the window's 800 by 500 backdrop: a pale, quiet gradient with the
 # product name as a banner in the free area at the top left, where no control stands.
-# Needs ImageMagick and fonts-dejavu-core (scripts/setup installs both).
+# Needs ImageMagick and fonts-dejavu-core (scripts/setup test installs both).
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"

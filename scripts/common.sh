@@ -2,21 +2,21 @@
 # shellcheck disable=SC2034  # the scripts that source this file use these
 # Sourced by the scripts beside it: where the sources and the build trees are.
 # QUORVELLE_BUILD_ROOT moves the build trees elsewhere (default: the repository root), and
-# QUORVELLE_JOBS limits parallel compiling and testing (default: 8).
+# QUORVELLE_JOBS limits parallel compiling and testing (default: the number of processors).
 
 repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 scripts_dir="$repo_root/scripts"
 build_root="${QUORVELLE_BUILD_ROOT:-$repo_root}"
-jobs="${QUORVELLE_JOBS:-8}"
+jobs="${QUORVELLE_JOBS:-$(nproc)}"
 
-# build_dir normal|asan: the build tree of that variant.
+# build_dir program|normal|asan|fuzz: the build tree of that variant.
 build_dir() {
     case "$1" in
-    normal) echo "$build_root/build" ;;
+    program | normal) echo "$build_root/build" ;;
     asan) echo "$build_root/build-asan" ;;
     fuzz) echo "$build_root/build-fuzz" ;;
     *)
-        echo "unknown build variant '$1' (expected normal, asan or fuzz)" >&2
+        echo "unknown build variant '$1' (expected program, normal, asan or fuzz)" >&2
         return 1
         ;;
     esac

@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <compare>
+
 namespace fw {
 
 // Which file an entry leads to: the device and the inode number, the same for every name of one

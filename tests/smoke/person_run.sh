@@ -132,13 +132,17 @@ settle() {
     sleep 0.3
 }
 
+# Without the tools there is no run to make: the run ends as skipped (exit 77, CTest's
+# SKIP_RETURN_CODE) and says why, so that ctest passes on a desktop that lacks them.
+# scripts/test installs them and fails on any skipped test.
 require_tools() {
     local tool missing=()
     for tool in Xvfb openbox xdotool xprop import timeout; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
     if ((${#missing[@]} > 0)); then
-        fail "missing ${missing[*]}: scripts/setup installs them"
+        log "SKIPPED: missing ${missing[*]} (scripts/setup test installs them)"
+        exit 77
     fi
     [[ -x $binary ]] || fail "no program at $binary"
 }

@@ -79,7 +79,10 @@ public:
     // Stops the writer and returns every record that it wrote, in order.
     std::string stop();
 
-    static std::string record(size_t number) { return "w" + std::to_string(number) + ";"; }
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
+    static std::string record(size_t number) {
+        return std::string("w").append(std::to_string(number)).append(";");
+    }
 
 private:
     int fd_;

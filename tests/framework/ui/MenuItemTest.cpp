@@ -118,7 +118,8 @@ TEST(MenuItemTest, MenuOperationsOffTheMainThreadRaise) {
     recordMainThread();
     for (const auto& [name, operation] : operations) {
         bool raised = false;
-        std::thread([&] {
+        // Captured by an initialiser: clang 14 cannot capture a structured binding.
+        std::thread([&, &operation = operation] {
             try {
                 operation();
             } catch (const ThreadAccessingUIException&) {
@@ -210,7 +211,7 @@ TEST(QuitMenuItemTest, ActionQuitsTheRunningEventLoop) {
         std::vector<std::string> trace;
         setRuntimeTrace([&](std::string_view event) { trace.emplace_back(event); });
         bool answer = false;
-        QTimer::singleShot(0, [&] { answer = act(); });
+        QTimer::singleShot(0, [&, &act = act] { answer = act(); });
         QTimer failSafe;
         failSafe.callOnTimeout([] { QCoreApplication::exit(1); });
         failSafe.start(10000);
