@@ -92,21 +92,43 @@ struct BadEntry {
 
 class TextOutputStreamBadEntry : public testing::TestWithParam<BadEntry> {};
 
+namespace {
+
+// The entry as a folder walk reaches it: from its folder's listing, opened relative to the
+// folder. Nil for a name that the listing does not have.
+fw::Ref<FolderItem> listedEntry(const TempFolder& folder, const std::string& name) {
+    auto parent = FolderItem::fromPath(folder.path());
+    const int32_t count = parent->Count();
+    for (int32_t i = 1; i <= count; ++i)
+        if (auto entry = parent->Item(i); entry && entry->nameBytes() == name)
+            return entry;
+    return nullptr;
+}
+
+} // namespace
+
 // Each must fail at once (a FIFO must not hang, with or without a reader) and leave the folder
-// as it was: nothing is created.
+// as it was: nothing is created. The same whether the entry is named by its path or taken from
+// its folder's listing.
 TEST_P(TextOutputStreamBadEntry, RaisesIOExceptionWithTheSystemsErrorNumber) {
-    TempFolder folder;
-    std::string name = GetParam().make(folder);
-    bool existed = folder.has(name);
-    auto entry = FolderItem::fromPath(folder.pathOf(name));
-    try {
-        TextOutputStream::Append(entry);
-        ADD_FAILURE() << "no IOException";
-    } catch (const IOException& failure) {
-        EXPECT_EQ(failure.errorNumber(), GetParam().error);
+    for (bool fromListing : {false, true}) {
+        SCOPED_TRACE(fromListing ? "from its folder's listing" : "by its path");
+        TempFolder folder;
+        std::string name = GetParam().make(folder);
+        bool existed = folder.has(name);
+        auto entry =
+            fromListing ? listedEntry(folder, name) : FolderItem::fromPath(folder.pathOf(name));
+        if (!entry) // a missing entry, or one below another entry, is in no listing
+            continue;
+        try {
+            TextOutputStream::Append(entry);
+            ADD_FAILURE() << "no IOException";
+        } catch (const IOException& failure) {
+            EXPECT_EQ(failure.errorNumber(), GetParam().error);
+        }
+        EXPECT_EQ(entry->LastErrorCode(), GetParam().error);
+        EXPECT_EQ(folder.has(name), existed);
     }
-    EXPECT_EQ(entry->LastErrorCode(), GetParam().error);
-    EXPECT_EQ(folder.has(name), existed);
 }
 
 namespace {
