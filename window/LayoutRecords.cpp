@@ -16,14 +16,20 @@ constexpr Colour black{0x00, 0x00, 0x00};
 constexpr Colour white{0xFF, 0xFF, 0xFF};
 constexpr int32_t noIndex = -2147483648; // every control is found by its name alone
 
-// Where a control stands: the eleven keys that open every control record, and the container
-// whose name closes it.
+// A control's name and where it stands: the keys that open every control record, and the
+// container whose name closes it.
 struct Place {
     const char* name;
     int32_t left, top, width, height;
-    bool lockLeft, lockTop, lockRight, lockBottom;
-    int32_t page;
-    const char* parent;
+    bool lockLeft = false, lockTop = false, lockRight = false, lockBottom = false;
+    int32_t page = 0;
+    const char* parent = "";
+};
+
+// A control's record with the name it is registered under.
+struct ControlRecord {
+    std::string name;
+    std::string bytes;
 };
 
 LayoutRecordWriter openRecord(const Place& place) {
@@ -50,12 +56,12 @@ LayoutRecordWriter& font(LayoutRecordWriter& record, bool bold) {
         .boolean("Underline", false);
 }
 
-std::string closeRecord(LayoutRecordWriter& record, const Place& place) {
+ControlRecord closeRecord(LayoutRecordWriter& record, const Place& place) {
     record.string("InitialParent", place.parent);
-    return record.bytes();
+    return {place.name, record.bytes()};
 }
 
-std::string groupBoxRecord(const Place& place, int32_t tabIndex, const char* caption) {
+ControlRecord groupBoxRecord(const Place& place, int32_t tabIndex, const char* caption) {
     LayoutRecordWriter record = openRecord(place);
     record.int32("TabIndex", tabIndex)
         .boolean("TabStop", true)
@@ -69,16 +75,16 @@ std::string groupBoxRecord(const Place& place, int32_t tabIndex, const char* cap
 }
 
 struct TextAreaValues {
-    int32_t tabIndex;
-    bool multiline;
-    bool styled;
-    bool enabled;
-    const char* helpTag;
+    int32_t tabIndex = 0;
+    bool multiline = true;
+    bool styled = false;
+    bool enabled = true;
+    const char* helpTag = "";
     const char* text;
-    int32_t limitText;
+    int32_t limitText = 0;
 };
 
-std::string textAreaRecord(const Place& place, const TextAreaValues& values) {
+ControlRecord textAreaRecord(const Place& place, const TextAreaValues& values) {
     LayoutRecordWriter record = openRecord(place);
     record.int32("TabIndex", values.tabIndex)
         .boolean("TabStop", true)
@@ -109,7 +115,7 @@ std::string textAreaRecord(const Place& place, const TextAreaValues& values) {
     return closeRecord(record, place);
 }
 
-std::string labelRecord(const Place& place, int32_t tabIndex, const char* text, bool bold) {
+ControlRecord labelRecord(const Place& place, int32_t tabIndex, const char* text, bool bold) {
     LayoutRecordWriter record = openRecord(place);
     record.int32("TabIndex", tabIndex)
         .string("Text", text)
@@ -129,12 +135,12 @@ std::string labelRecord(const Place& place, int32_t tabIndex, const char* text, 
 struct PushButtonValues {
     int32_t tabIndex;
     const char* caption;
-    bool enabled;
-    const char* helpTag;
-    bool bold;
+    bool enabled = true;
+    const char* helpTag = "";
+    bool bold = false;
 };
 
-std::string pushButtonRecord(const Place& place, const PushButtonValues& values) {
+ControlRecord pushButtonRecord(const Place& place, const PushButtonValues& values) {
     LayoutRecordWriter record = openRecord(place);
     record.int32("TabIndex", values.tabIndex)
         .boolean("TabStop", true)
@@ -150,7 +156,7 @@ std::string pushButtonRecord(const Place& place, const PushButtonValues& values)
     return closeRecord(record, place);
 }
 
-std::string tabPanelRecord(const Place& place) {
+ControlRecord tabPanelRecord(const Place& place) {
     LayoutRecordWriter record = openRecord(place);
     record.int32("TabIndex", 12)
         .boolean("TabStop", true)
@@ -165,7 +171,7 @@ std::string tabPanelRecord(const Place& place) {
     return closeRecord(record, place);
 }
 
-std::string listboxRecord(const Place& place) {
+ControlRecord listboxRecord(const Place& place) {
     LayoutRecordWriter record = openRecord(place);
     record.int32("TabIndex", 1)
         .boolean("TabStop", true)
@@ -199,7 +205,7 @@ std::string listboxRecord(const Place& place) {
     return closeRecord(record, place);
 }
 
-std::string progressBarRecord(const Place& place) {
+ControlRecord progressBarRecord(const Place& place) {
     LayoutRecordWriter record = openRecord(place);
     record.boolean("Visible", true)
         .string("HelpTag", "")
@@ -215,61 +221,154 @@ constexpr const char* selectFolderHelp =
     "using the method below. All other type of files will be ignored. Batch is not recursive "
     "through the folders.";
 
-const std::vector<NamedRecord>& controlRecords() {
-    static const std::vector<std::pair<std::string, std::string>> records = {
-        {"GroupBox1",
-         groupBoxRecord({"GroupBox1", 20, 107, 453, 98, true, true, true, false, 0, ""}, 13,
-                        "Source and destination folder are the same")},
-        {"EditFieldfileType", textAreaRecord({"EditFieldfileType", 98, 168, 39, 24, true, true,
-                                              false, false, 0, "GroupBox1"},
-                                             {0, false, false, true, "", "txt", 5})},
-        {"StaticTextFolderName1", labelRecord({"StaticTextFolderName1", 36, 169, 59, 20, false,
-                                               false, false, false, 0, "GroupBox1"},
-                                              1, "File type: .", false)},
-        {"StaticTextFolderName", labelRecord({"StaticTextFolderName", 214, 135, 239, 20, false,
-                                              false, false, false, 0, "GroupBox1"},
-                                             2, "No folder selected", true)},
-        {"PushButtonSelFolder",
-         pushButtonRecord(
-             {"PushButtonSelFolder", 30, 135, 172, 20, false, false, false, false, 0, "GroupBox1"},
-             {3, "Select Folder", true, selectFolderHelp, false})},
-        {"TabPanel1",
-         tabPanelRecord({"TabPanel1", 20, 217, 453, 263, true, true, true, true, 0, ""})},
-        {"EditFieldTextAppend", textAreaRecord({"EditFieldTextAppend", 29, 255, 435, 181, true,
-                                                true, true, true, 1, "TabPanel1"},
-                                               {0, true, false, true, "", "Append me...", 0})},
-        {"TextFieldTextSearch",
-         textAreaRecord(
-             {"TextFieldTextSearch", 29, 255, 435, 77, true, true, true, false, 2, "TabPanel1"},
-             {0, true, true, false, "Not yet implemented", "Search for me...", 0})},
-        {"TextFieldTextReplace",
-         textAreaRecord(
-             {"TextFieldTextReplace", 29, 345, 435, 91, true, true, true, true, 2, "TabPanel1"},
-             {1, true, true, false, "Not yet implemented", "Replace with me...", 0})},
-        {"PushButtonBatch", pushButtonRecord({"PushButtonBatch", 264, 448, 200, 20, false, false,
-                                              true, true, 1, "TabPanel1"},
-                                             {1, "Batch Append", false, "", true})},
-        {"PushButtonBatchSR", pushButtonRecord({"PushButtonBatchSR", 264, 448, 200, 20, false,
-                                                false, true, true, 2, "TabPanel1"},
-                                               {2, "Batch Search and Replace", false, "", true})},
-        {"ListBox1",
-         listboxRecord({"ListBox1", 485, 14, 295, 422, false, true, true, true, 0, ""})},
-        {"ProgressBar1",
-         progressBarRecord({"ProgressBar1", 485, 451, 195, 18, false, false, true, true, 0, ""})},
-        {"StaticTextItems",
-         labelRecord({"StaticTextItems", 692, 447, 88, 20, false, false, true, true, 0, ""}, 7,
-                     "0 items", false)},
-        {"StaticTextVersion",
-         labelRecord({"StaticTextVersion", 323, 44, 32, 20, true, false, true, false, 0, ""}, 9,
-                     "v1.0", false)},
+const std::vector<ControlRecord>& controlRecords() {
+    static const std::vector<ControlRecord> records = {
+        groupBoxRecord({.name = "GroupBox1",
+                        .left = 20,
+                        .top = 107,
+                        .width = 453,
+                        .height = 98,
+                        .lockLeft = true,
+                        .lockTop = true,
+                        .lockRight = true},
+                       13, "Source and destination folder are the same"),
+        textAreaRecord({.name = "EditFieldfileType",
+                        .left = 98,
+                        .top = 168,
+                        .width = 39,
+                        .height = 24,
+                        .lockLeft = true,
+                        .lockTop = true,
+                        .parent = "GroupBox1"},
+                       {.tabIndex = 0, .multiline = false, .text = "txt", .limitText = 5}),
+        labelRecord({.name = "StaticTextFolderName1",
+                     .left = 36,
+                     .top = 169,
+                     .width = 59,
+                     .height = 20,
+                     .parent = "GroupBox1"},
+                    1, "File type: .", false),
+        labelRecord({.name = "StaticTextFolderName",
+                     .left = 214,
+                     .top = 135,
+                     .width = 239,
+                     .height = 20,
+                     .parent = "GroupBox1"},
+                    2, "No folder selected", true),
+        pushButtonRecord({.name = "PushButtonSelFolder",
+                          .left = 30,
+                          .top = 135,
+                          .width = 172,
+                          .height = 20,
+                          .parent = "GroupBox1"},
+                         {.tabIndex = 3, .caption = "Select Folder", .helpTag = selectFolderHelp}),
+        tabPanelRecord({.name = "TabPanel1",
+                        .left = 20,
+                        .top = 217,
+                        .width = 453,
+                        .height = 263,
+                        .lockLeft = true,
+                        .lockTop = true,
+                        .lockRight = true,
+                        .lockBottom = true}),
+        textAreaRecord({.name = "EditFieldTextAppend",
+                        .left = 29,
+                        .top = 255,
+                        .width = 435,
+                        .height = 181,
+                        .lockLeft = true,
+                        .lockTop = true,
+                        .lockRight = true,
+                        .lockBottom = true,
+                        .page = 1,
+                        .parent = "TabPanel1"},
+                       {.tabIndex = 0, .text = "Append me..."}),
+        textAreaRecord({.name = "TextFieldTextSearch",
+                        .left = 29,
+                        .top = 255,
+                        .width = 435,
+                        .height = 77,
+                        .lockLeft = true,
+                        .lockTop = true,
+                        .lockRight = true,
+                        .page = 2,
+                        .parent = "TabPanel1"},
+                       {.tabIndex = 0,
+                        .styled = true,
+                        .enabled = false,
+                        .helpTag = "Not yet implemented",
+                        .text = "Search for me..."}),
+        textAreaRecord({.name = "TextFieldTextReplace",
+                        .left = 29,
+                        .top = 345,
+                        .width = 435,
+                        .height = 91,
+                        .lockLeft = true,
+                        .lockTop = true,
+                        .lockRight = true,
+                        .lockBottom = true,
+                        .page = 2,
+                        .parent = "TabPanel1"},
+                       {.tabIndex = 1,
+                        .styled = true,
+                        .enabled = false,
+                        .helpTag = "Not yet implemented",
+                        .text = "Replace with me..."}),
+        pushButtonRecord(
+            {.name = "PushButtonBatch",
+             .left = 264,
+             .top = 448,
+             .width = 200,
+             .height = 20,
+             .lockRight = true,
+             .lockBottom = true,
+             .page = 1,
+             .parent = "TabPanel1"},
+            {.tabIndex = 1, .caption = "Batch Append", .enabled = false, .bold = true}),
+        pushButtonRecord(
+            {.name = "PushButtonBatchSR",
+             .left = 264,
+             .top = 448,
+             .width = 200,
+             .height = 20,
+             .lockRight = true,
+             .lockBottom = true,
+             .page = 2,
+             .parent = "TabPanel1"},
+            {.tabIndex = 2, .caption = "Batch Search and Replace", .enabled = false, .bold = true}),
+        listboxRecord({.name = "ListBox1",
+                       .left = 485,
+                       .top = 14,
+                       .width = 295,
+                       .height = 422,
+                       .lockTop = true,
+                       .lockRight = true,
+                       .lockBottom = true}),
+        progressBarRecord({.name = "ProgressBar1",
+                           .left = 485,
+                           .top = 451,
+                           .width = 195,
+                           .height = 18,
+                           .lockRight = true,
+                           .lockBottom = true}),
+        labelRecord({.name = "StaticTextItems",
+                     .left = 692,
+                     .top = 447,
+                     .width = 88,
+                     .height = 20,
+                     .lockRight = true,
+                     .lockBottom = true},
+                    7, "0 items", false),
+        labelRecord({.name = "StaticTextVersion",
+                     .left = 323,
+                     .top = 44,
+                     .width = 32,
+                     .height = 20,
+                     .lockLeft = true,
+                     .lockRight = true},
+                    9, "v1.0", false),
     };
-    static const std::vector<NamedRecord> named = [] {
-        std::vector<NamedRecord> list;
-        for (const auto& [name, bytes] : records)
-            list.push_back({name, &bytes});
-        return list;
-    }();
-    return named;
+    return records;
 }
 
 } // namespace
@@ -302,16 +401,16 @@ const std::string& windowRecord() {
 }
 
 const std::string& controlRecord(std::string_view controlName) {
-    for (const NamedRecord& record : controlRecords())
+    for (const ControlRecord& record : controlRecords())
         if (record.name == controlName)
-            return *record.bytes;
+            return record.bytes;
     throw std::out_of_range("no layout record for " + std::string(controlName));
 }
 
 std::vector<NamedRecord> allLayoutRecords() {
     std::vector<NamedRecord> all{{"Window1", &windowRecord()}};
-    const auto& controls = controlRecords();
-    all.insert(all.end(), controls.begin(), controls.end());
+    for (const ControlRecord& record : controlRecords())
+        all.push_back({record.name, &record.bytes});
     return all;
 }
 
