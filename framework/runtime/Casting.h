@@ -1,11 +1,21 @@
 #pragma once
 
 #include "ClassTable.h"
+#include "Exceptions.h"
 #include "Ref.h"
 
+#include <cassert>
+#include <memory>
+#include <string>
+
+// The casts between the framework's classes, all decided by the class tables' parent chains
+// (one walk per cast; every class declares FW_OBJECT, so its table is its own):
+// - isa<T>(x): whether x is of class T or of a subclass (false for nil);
+// - dynCast<T>(x): x as a T, or nil when it is not one (nil stays nil);
+// - cast<T>(x): x as a T; nil stays nil, and an object of another class raises
+//   IllegalCastException.
 namespace fw {
 
-// Whether the object is of class T or of a subclass, by its class table's parent chain.
 template <class T> bool isa(const Object* object) {
     return object && object->classTable().isa(T::lookup());
 }
@@ -14,15 +24,34 @@ template <class T, class U> bool isa(const Ref<U>& object) {
     return isa<T>(object.get());
 }
 
-// The checked conversion: nil stays nil, an object of T or a subclass comes back as a Ref<T>,
-// and an object of another class raises IllegalCastException.
+template <class T> T* dynCast(Object* object) {
+    T* converted = isa<T>(object) ? static_cast<T*>(object) : nullptr;
+    assert(converted == dynamic_cast<T*>(object) && "a class without FW_OBJECT");
+    return converted;
+}
+
+template <class T> const T* dynCast(const Object* object) {
+    return dynCast<T>(const_cast<Object*>(object));
+}
+
+template <class T, class U> Ref<T> dynCast(const std::shared_ptr<U>& object) {
+    if (!dynCast<T>(static_cast<Object*>(object.get())))
+        return nullptr;
+    return Ref<T>(std::static_pointer_cast<T>(object));
+}
+
+template <class T, class U> Ref<T> dynCast(const Ref<U>& object) {
+    return dynCast<T>(object.shared());
+}
+
 template <class T, class U> Ref<T> cast(const std::shared_ptr<U>& object) {
     if (!object)
         return nullptr;
-    if (!isa<T>(object.get()))
+    Ref<T> converted = dynCast<T>(object);
+    if (!converted)
         throw IllegalCastException(0, std::string("cannot convert ") + object->classTable().name +
                                           " to " + T::lookup().name);
-    return Ref<T>(std::dynamic_pointer_cast<T>(object));
+    return converted;
 }
 
 template <class T, class U> Ref<T> cast(const Ref<U>& object) {

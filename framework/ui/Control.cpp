@@ -145,7 +145,7 @@ void RectControl::setInitialParent(const std::string& containerName) {
     if (containerName.empty() || !owner)
         return;
     Ref<Control> found = owner->controlByName(containerName);
-    auto* containerControl = dynamic_cast<RectControl*>(found.get());
+    auto* containerControl = dynCast<RectControl>(found.get());
     if (!containerControl)
         throw NilObjectException(0, "no container named " + containerName);
     containerControl->adopt(*this);
@@ -161,7 +161,7 @@ std::vector<RectControl*> RectControl::children() const {
     std::vector<RectControl*> alive;
     for (const auto& child : children_)
         if (auto object = child.lock())
-            alive.push_back(static_cast<RectControl*>(object.get()));
+            alive.push_back(dynCast<RectControl>(object.get()));
     return alive;
 }
 

@@ -15,7 +15,7 @@ template <auto Setter> PropertyDef writable(const char* name) {
         std::tuple_element_t<0, typename MethodTraits<decltype(Setter)>::Parameters>>;
     constexpr ValueType type = std::is_same_v<Value, bool> ? ValueType::Boolean : ValueType::String;
     return PropertyDef{name, type, [](Object& object, const PropertyValue& value) {
-                           (dynamic_cast<MenuItem&>(object).*Setter)(std::get<Value>(value));
+                           (static_cast<MenuItem&>(object).*Setter)(std::get<Value>(value));
                        }};
 }
 

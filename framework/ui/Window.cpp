@@ -198,7 +198,7 @@ void Window::makeTabOrder() {
     std::function<void(const RectControl*)> visit = [&](const RectControl* container) {
         std::vector<RectControl*> level;
         for (const Ref<Control>& control : controls_)
-            if (auto* rect = dynamic_cast<RectControl*>(control.get()))
+            if (auto* rect = dynCast<RectControl>(control.get()))
                 if (rect->container() == container)
                     level.push_back(rect);
         std::stable_sort(
@@ -216,7 +216,7 @@ void Window::makeTabOrder() {
 bool Window::focusNext(bool forward) {
     std::vector<RectControl*> stops;
     for (const auto& entry : tabOrder_)
-        if (auto control = std::static_pointer_cast<RectControl>(entry.lock()))
+        if (auto control = dynCast<RectControl>(entry.lock()))
             if (control->takesTab())
                 stops.push_back(control.get());
     if (stops.empty())
@@ -238,7 +238,7 @@ bool Window::focusNext(bool forward) {
 // The window opens with the focus in the first text field of its tab order that takes it.
 void Window::focusFirstField() {
     for (const auto& entry : tabOrder_)
-        if (auto field = std::dynamic_pointer_cast<TextArea>(entry.lock()))
+        if (auto field = dynCast<TextArea>(entry.lock()))
             if (field->takesTab()) {
                 field->focusTarget()->setFocus(Qt::OtherFocusReason);
                 return;

@@ -30,7 +30,7 @@ void ContentArea::paintEvent(QPaintEvent*) {
 
 void ContentArea::resizeEvent(QResizeEvent*) {
     for (const Ref<Control>& control : window_.controls())
-        if (auto* rectControl = dynamic_cast<RectControl*>(control.get()))
+        if (auto* rectControl = dynCast<RectControl>(control.get()))
             rectControl->followWindow(size());
 }
 

@@ -11,7 +11,7 @@ using runtime_test::Circle;
 using runtime_test::Pen;
 using runtime_test::Shape;
 
-TEST(Isa, FollowsTheParentChain) {
+TEST(IsaAndDynCast, FollowTheParentChain) {
     struct Case {
         const char* what;
         Ref<fw::Object> object;
@@ -27,6 +27,10 @@ TEST(Isa, FollowsTheParentChain) {
     for (const Case& c : cases) {
         EXPECT_EQ(fw::isa<Shape>(c.object), c.isShape) << c.what;
         EXPECT_EQ(fw::isa<Circle>(c.object), c.isCircle) << c.what;
+        EXPECT_EQ(fw::dynCast<Shape>(c.object).get(), c.isShape ? c.object.get() : nullptr)
+            << c.what;
+        EXPECT_EQ(fw::dynCast<Circle>(c.object.get()), c.isCircle ? c.object.get() : nullptr)
+            << c.what;
     }
 }
 
