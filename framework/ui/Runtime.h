@@ -17,7 +17,8 @@ class RuntimeException;
 // Starts the framework: records the main thread, makes the Qt application object when the
 // process has none yet, and sets up the process for safe file writing.
 void RuntimeInit();
-// Ends the framework: closes what is left and returns the exit status (0 after a normal quit).
+// Ends the framework: forgets the application object and the main thread, and returns the
+// program's exit status, which is always 0: a failure shows as a message, not as a status.
 int32_t RuntimeExit();
 
 using PlainEntry = void (*)();
