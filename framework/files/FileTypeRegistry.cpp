@@ -1,5 +1,7 @@
 #include "FileTypeRegistry.h"
 
+#include "framework/runtime/Trace.h"
+
 namespace fw {
 
 namespace {
@@ -7,11 +9,6 @@ namespace {
 std::vector<RegisteredFileType>& registrations() {
     static std::vector<RegisteredFileType> types;
     return types;
-}
-
-std::vector<FileTypeRegistryCall>& callLog() {
-    static std::vector<FileTypeRegistryCall> calls;
-    return calls;
 }
 
 void removeRegistration(std::string_view name) {
@@ -25,25 +22,17 @@ void RuntimeRegisterFileType(std::string_view name, std::string_view creator, st
     removeRegistration(name);
     registrations().push_back(
         {std::string(name), std::string(creator), std::string(type), std::string(extension)});
-    callLog().push_back({FileTypeRegistryCall::Kind::Register, std::string(name),
-                         std::string(creator), std::string(type), std::string(extension)});
+    traceRuntime("RegisterFileType " + std::string(name) + "|" + std::string(creator) + "|" +
+                 std::string(type) + "|" + std::string(extension));
 }
 
 void RuntimeDeregisterFileType(std::string_view name) {
     removeRegistration(name);
-    callLog().push_back({FileTypeRegistryCall::Kind::Deregister, std::string(name), {}, {}, {}});
+    traceRuntime("DeregisterFileType " + std::string(name));
 }
 
 const std::vector<RegisteredFileType>& registeredFileTypes() {
     return registrations();
-}
-
-const std::vector<FileTypeRegistryCall>& fileTypeRegistryLog() {
-    return callLog();
-}
-
-void clearFileTypeRegistryLog() {
-    callLog().clear();
 }
 
 } // namespace fw

@@ -15,24 +15,13 @@ struct RegisteredFileType {
     std::string extension;
 };
 
-struct FileTypeRegistryCall {
-    enum class Kind { Register, Deregister };
-    Kind kind;
-    std::string name;
-    std::string creator;   // empty for Deregister
-    std::string type;      // empty for Deregister
-    std::string extension; // empty for Deregister
-};
-
-// Registers a document type, replacing an earlier registration of the same name.
+// Registers a document type, replacing an earlier registration of the same name. Traced as
+// "RegisterFileType name|creator|type|extension".
 void RuntimeRegisterFileType(std::string_view name, std::string_view creator, std::string_view type,
                              std::string_view extension);
-// Removes the registration of that name, if any.
+// Removes the registration of that name, if any. Traced as "DeregisterFileType name".
 void RuntimeDeregisterFileType(std::string_view name);
 
 const std::vector<RegisteredFileType>& registeredFileTypes();
-// Every registration and deregistration so far, in call order.
-const std::vector<FileTypeRegistryCall>& fileTypeRegistryLog();
-void clearFileTypeRegistryLog();
 
 } // namespace fw

@@ -68,7 +68,6 @@ size_t countOf(const Events& events, std::string_view event) {
 
 class StartupTest : public ::testing::Test {
 protected:
-    void SetUp() override { fw::clearFileTypeRegistryLog(); }
     testing_support::ScopedDialogScript dialogs;
 };
 
@@ -116,42 +115,47 @@ TEST_F(StartupTest, ShutDownReleasesTheThreeModuleObjectsInOrder) {
     EXPECT_FALSE(Module1::folderselected);
 }
 
-TEST_F(StartupTest, TheDocumentTypeIsRegisteredOnceAndDeregisteredAtShutDown) {
-    size_t callsWhenTheLoopRan = 0;
-    runProgram([&](std::string_view event) {
+TEST_F(StartupTest, TheDocumentTypeIsRegisteredOnceBeforeTheApplicationAndDeregisteredAtShutDown) {
+    std::vector<fw::RegisteredFileType> typesWhenTheLoopRan;
+    RecordedRun run = runProgram([&](std::string_view event) {
         if (event == "RuntimeRun")
-            callsWhenTheLoopRan = fw::fileTypeRegistryLog().size();
+            typesWhenTheLoopRan = fw::registeredFileTypes();
         quitWhenTheLoopRuns(event);
     });
 
-    using Kind = fw::FileTypeRegistryCall::Kind;
-    const auto& log = fw::fileTypeRegistryLog();
-    ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(callsWhenTheLoopRan, 1u) << "no deregistration during start-up";
-    EXPECT_EQ(log[0].kind, Kind::Register);
-    EXPECT_EQ(log[0].name, "text");
-    EXPECT_EQ(log[0].creator, "R*ch");
-    EXPECT_EQ(log[0].type, "TEXT");
-    EXPECT_EQ(log[0].extension, "");
-    EXPECT_EQ(log[1].kind, Kind::Deregister);
-    EXPECT_EQ(log[1].name, "text");
+    const std::string registration = "RegisterFileType text|R*ch|TEXT|";
+    EXPECT_EQ(countOf(run.events, registration), 1u);
+    EXPECT_EQ(countOf(run.events, "DeregisterFileType text"), 1u);
+    EXPECT_TRUE(inOrder(run.events, {"InitPluginEntrypoints", registration, "RegisterAppObject",
+                                     "RuntimeRun", "FinalizeFramework", "Release FileTypes.pText",
+                                     "DeregisterFileType text"}))
+        << ::testing::PrintToString(run.events);
+    ASSERT_EQ(typesWhenTheLoopRan.size(), 1u);
+    EXPECT_EQ(typesWhenTheLoopRan[0].name, "text");
     EXPECT_TRUE(fw::registeredFileTypes().empty());
 }
 
 TEST_F(StartupTest, AnExceptionInEarlyStartUpIsHandledOnceAndShutDownStillRuns) {
-    RecordedRun run = runProgram([](std::string_view event) {
-        if (event == "InitPluginEntrypoints")
-            throw fw::NilObjectException();
-    });
+    // Raised where the plug-in table is set up, and where the document type is registered: in
+    // either case no application object is made.
+    for (const char* failingStep : {"InitPluginEntrypoints", "RegisterFileType text|R*ch|TEXT|"}) {
+        SCOPED_TRACE(failingStep);
+        testing_support::ScopedDialogScript dialogs;
+        RecordedRun run = runProgram([&](std::string_view event) {
+            if (event == failingStep)
+                throw fw::NilObjectException();
+        });
 
-    EXPECT_EQ(countOf(run.events, "UnhandledException"), 1u);
-    EXPECT_EQ(countOf(run.events, "RegisterAppObject"), 0u) << "the rest of early start-up";
-    EXPECT_EQ(countOf(run.events, "RunFrameworkInitialization"), 0u) << "no main window";
-    EXPECT_EQ(countOf(run.events, "RuntimeRun"), 0u) << "no event loop";
-    EXPECT_TRUE(inOrder(run.events, {"UnhandledException", "FinalizeFramework", "RuntimeExit"}));
-    EXPECT_EQ(run.exitStatus, 0);
-    ASSERT_EQ(dialogs->messages().size(), 1u);
-    EXPECT_NE(dialogs->messages()[0].text.find("NilObjectException"), std::string::npos);
+        EXPECT_EQ(countOf(run.events, "UnhandledException"), 1u);
+        EXPECT_EQ(countOf(run.events, "RegisterAppObject"), 0u) << "the rest of early start-up";
+        EXPECT_EQ(countOf(run.events, "RunFrameworkInitialization"), 0u) << "no main window";
+        EXPECT_EQ(countOf(run.events, "RuntimeRun"), 0u) << "no event loop";
+        EXPECT_TRUE(
+            inOrder(run.events, {"UnhandledException", "FinalizeFramework", "RuntimeExit"}));
+        EXPECT_EQ(run.exitStatus, 0);
+        ASSERT_EQ(dialogs->messages().size(), 1u);
+        EXPECT_NE(dialogs->messages()[0].text.find("NilObjectException"), std::string::npos);
+    }
 }
 
 // A close asked for while a batch runs (the window manager's close button, say) waits for the

@@ -3,6 +3,7 @@
 
 #include "framework/runtime/ClassTable.h"
 #include "framework/runtime/Ref.h"
+#include "framework/runtime/Trace.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,15 @@
 #include <functional>
 
 using fw::FileType;
-using fw::FileTypeRegistryCall;
 
 namespace {
 
 class FileTypeTest : public testing::Test {
 protected:
-    void SetUp() override { fw::clearFileTypeRegistryLog(); }
+    void SetUp() override {
+        fw::setRuntimeTrace([this](std::string_view event) { calls_.emplace_back(event); });
+    }
+    void TearDown() override { fw::setRuntimeTrace(nullptr); }
 
     static fw::Ref<FileType> textType() {
         auto type = fw::makeRef<FileType>();
@@ -33,15 +36,12 @@ protected:
                            [&](const auto& type) { return type.name == name; });
     }
 
-    static std::vector<std::string> log() {
-        std::vector<std::string> calls;
-        for (const FileTypeRegistryCall& call : fw::fileTypeRegistryLog())
-            calls.push_back(call.kind == FileTypeRegistryCall::Kind::Register
-                                ? "register " + call.name + "|" + call.creator + "|" + call.type +
-                                      "|" + call.extension
-                                : "deregister " + call.name);
-        return calls;
-    }
+    // The registry's calls since the test began or since the log was last cleared.
+    const std::vector<std::string>& log() const { return calls_; }
+    void clearLog() { calls_.clear(); }
+
+private:
+    std::vector<std::string> calls_;
 };
 
 } // namespace
@@ -53,7 +53,7 @@ TEST_F(FileTypeTest, ConversionToTextRegistersOnceWithNameCreatorTypeAndExtensio
 
     EXPECT_EQ(type->Operator_Convert(), "text");
     EXPECT_EQ(type->Operator_Convert(), "text");
-    EXPECT_EQ(log(), std::vector<std::string>{"register text|R*ch|TEXT|"});
+    EXPECT_EQ(log(), std::vector<std::string>{"RegisterFileType text|R*ch|TEXT|"});
     EXPECT_TRUE(isRegistered("text"));
     EXPECT_EQ(type->MacCreator(), "R*ch");
     EXPECT_EQ(type->MacType(), "TEXT");
@@ -66,26 +66,28 @@ TEST_F(FileTypeTest, EverySetterDeregistersARegisteredTypeBeforeStoring) {
         std::function<void(FileType&)> set;
         const char* registrationAfter;
     };
-    for (const Case& c :
-         {Case{"Name", [](FileType& t) { t.setName("plain"); }, "register plain|R*ch|TEXT|"},
-          Case{"Extensions", [](FileType& t) { t.setExtensions("txt"); },
-               "register text|R*ch|TEXT|txt"},
-          Case{"MacType", [](FileType& t) { t.setMacType("TXT2"); }, "register text|R*ch|TXT2|"},
-          Case{"MacCreator", [](FileType& t) { t.setMacCreator("ttxt"); },
-               "register text|ttxt|TEXT|"}}) {
+    for (const Case& c : {Case{"Name", [](FileType& t) { t.setName("plain"); },
+                               "RegisterFileType plain|R*ch|TEXT|"},
+                          Case{"Extensions", [](FileType& t) { t.setExtensions("txt"); },
+                               "RegisterFileType text|R*ch|TEXT|txt"},
+                          Case{"MacType", [](FileType& t) { t.setMacType("TXT2"); },
+                               "RegisterFileType text|R*ch|TXT2|"},
+                          Case{"MacCreator", [](FileType& t) { t.setMacCreator("ttxt"); },
+                               "RegisterFileType text|ttxt|TEXT|"}}) {
         SCOPED_TRACE(c.description);
         auto type = textType();
         type->Operator_Convert();
-        fw::clearFileTypeRegistryLog();
+        clearLog();
 
         c.set(*type);
         // Deregistered under the name it was registered with, before the new value is stored.
-        EXPECT_EQ(log(), std::vector<std::string>{"deregister text"});
+        EXPECT_EQ(log(), std::vector<std::string>{"DeregisterFileType text"});
         EXPECT_FALSE(isRegistered("text"));
         type->Operator_Convert();
-        EXPECT_EQ(log(), (std::vector<std::string>{"deregister text", c.registrationAfter}));
+        EXPECT_EQ(log(),
+                  (std::vector<std::string>{"DeregisterFileType text", c.registrationAfter}));
         type = nullptr;
-        fw::clearFileTypeRegistryLog();
+        clearLog();
     }
 }
 
@@ -93,12 +95,12 @@ TEST_F(FileTypeTest, DestroyingATypeDeregistersItOnlyWhenRegistered) {
     auto registered = textType();
     registered->Operator_Convert();
     auto unregistered = textType();
-    fw::clearFileTypeRegistryLog();
+    clearLog();
 
     unregistered = nullptr;
     EXPECT_TRUE(log().empty());
     registered = nullptr;
-    EXPECT_EQ(log(), std::vector<std::string>{"deregister text"});
+    EXPECT_EQ(log(), std::vector<std::string>{"DeregisterFileType text"});
     EXPECT_FALSE(isRegistered("text"));
 }
 
