@@ -72,12 +72,14 @@ protected:
 };
 
 TEST_F(StartupTest, TheNormalRoadRunsEveryStepInOrderAndEndsWithTheExitStatus) {
+    std::weak_ptr<fw::Window> windowDuringTheLoop;
     bool windowOpenDuringTheLoop = false;
     bool helperInstalled = false;
     int32_t pluginEntries = -1;
     RecordedRun run = runProgram([&](std::string_view event) {
         if (event == "RuntimeRun") {
-            windowOpenDuringTheLoop = bool(fw::Window::implicitWindow("Window1.Window1"));
+            windowDuringTheLoop = fw::Window::implicitWindow("Window1.Window1").shared();
+            windowOpenDuringTheLoop = !windowDuringTheLoop.expired();
             helperInstalled = fw::exceptionHelper() == &fw::callFunctionWithExceptionHandling;
             pluginEntries = fw::pluginEntryCount();
         }
@@ -86,6 +88,7 @@ TEST_F(StartupTest, TheNormalRoadRunsEveryStepInOrderAndEndsWithTheExitStatus) {
 
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_TRUE(windowOpenDuringTheLoop);
+    EXPECT_TRUE(windowDuringTheLoop.expired()) << "the main window outlives the shut-down";
     EXPECT_TRUE(helperInstalled);
     EXPECT_EQ(pluginEntries, 0) << "an empty plug-in table";
     EXPECT_TRUE(inOrder(run.events, {"RuntimeInit", "InitializeFramework", "SetExceptionHelper",
