@@ -9,6 +9,7 @@
 #include "framework/files/Picture.h"
 #include "framework/runtime/Introspection.h"
 #include "framework/runtime/MainThread.h"
+#include "framework/runtime/Trace.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -246,6 +247,7 @@ void Window::focusFirstField() {
 }
 
 void Window::raiseEvent(std::string_view name, const ObjectArray& arguments) {
+    traceRuntime(classTable().name + " raises " + std::string(name));
     const EventRecord* event = classTable().event(name);
     if (event && event->implementation)
         event->implementation(this, &arguments);

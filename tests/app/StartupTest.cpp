@@ -97,6 +97,13 @@ TEST_F(StartupTest, TheNormalRoadRunsEveryStepInOrderAndEndsWithTheExitStatus) {
                                      "RuntimeRun", "FinalizeFramework", "Release FileTypes.pText",
                                      "Release MenuBar1._implicitInstance", "RuntimeExit"}))
         << ::testing::PrintToString(run.events);
+    // The window's building events, each raised once, in their order.
+    const Events building = {
+        "Window1.Window1 raises Layout", "Window1.Window1 raises CreateControls",
+        "Window1.Window1 raises AddMenuHandlers", "Window1.Window1 raises Open"};
+    for (const std::string& event : building)
+        EXPECT_EQ(countOf(run.events, event), 1u) << event;
+    EXPECT_TRUE(inOrder(run.events, building)) << ::testing::PrintToString(run.events);
     // No folder was chosen, so there was none to release.
     EXPECT_EQ(countOf(run.events, "Release Module1.folderselected"), 0u);
     EXPECT_EQ(countOf(run.events, "UnhandledException"), 0u);
