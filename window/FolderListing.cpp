@@ -24,6 +24,7 @@ void Window1::PushButtonSelFolder_Action(fw::Ref<fw::PushButton>) {
     fw::FolderWalk walk(chosen);
     try {
         StaticTextFolderName()->setText(std::string(chosen->Name()));
+        StaticTextFolderName()->setHelpTag(chosen->displayPath());
         ListBox1()->DeleteAllRows();
         StaticTextItems()->setText("0 items");
         ProgressBar1()->setValue(0);

@@ -116,6 +116,10 @@ const std::string& FolderItem::path() const {
     return path_;
 }
 
+std::string FolderItem::displayPath() const {
+    return displayText(path());
+}
+
 std::string_view FolderItem::Name() const {
     return folder_ && name_.empty() ? folder_->name(index_) : name_;
 }

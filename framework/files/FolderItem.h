@@ -36,6 +36,8 @@ public:
     // The last path component as UTF-8 text; bytes that are not valid UTF-8 show as U+FFFD.
     // The text lives as long as the item.
     std::string_view Name() const;
+    // The whole path as text, shown as Name is.
+    std::string displayPath() const;
     // The last path component's bytes as the file system has them.
     std::string_view nameBytes() const;
     // The file that the entry leads to, links followed; nullopt when there is none.

@@ -1,6 +1,7 @@
 #include "Window.h"
 
 #include "Control.h"
+#include "FieldNames.h"
 #include "MenuBar.h"
 #include "MenuItem.h"
 #include "Runtime.h"
@@ -180,6 +181,7 @@ void Window::Constructor() {
     raiseEvent("CreateControls", {});
     raiseEvent("AddMenuHandlers", {shared_from_this()});
     makeTabOrder();
+    nameFieldsByTheirLabels(controls_);
     windowList().push_back(Ref<Window>(std::static_pointer_cast<Window>(shared_from_this())));
     for (const Ref<Control>& control : controls_)
         control->raiseEvent("Open");

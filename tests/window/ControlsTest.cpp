@@ -143,7 +143,8 @@ TEST_F(WindowControls, AreTheFifteenOfTheTableInCreationOrder) {
         EXPECT_EQ(shownText(row.name), row.text);
         EXPECT_EQ(rect->widget()->font().bold(), row.bold);
         EXPECT_EQ(rect->enabled(), row.enabled);
-        EXPECT_EQ(rect->widget()->toolTip().toStdString(), row.helpTag);
+        EXPECT_EQ(rect->widget()->accessibleDescription().toStdString(), row.helpTag);
+        EXPECT_EQ(rect->widget()->toolTip().isEmpty(), *row.helpTag == 0);
         EXPECT_EQ(rect->page(), row.page);
     }
 }
