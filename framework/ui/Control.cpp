@@ -118,6 +118,7 @@ void RectControl::Constructor() {
     paintWatcher_ = new PaintWatcher(widget_, paintRequested_);
     contentSize_ = designContentSize_ = owner->contentArea()->size();
     applyFont();
+    followBackdrop();
     widget_->show();
 }
 

@@ -21,7 +21,7 @@ void LabelWidget::setText(std::string_view text) {
 }
 
 QString LabelWidget::shownText() const {
-    if (wordWrap_)
+    if (wordWrap_ || !elided_)
         return text();
     return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
 }

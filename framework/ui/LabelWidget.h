@@ -10,8 +10,8 @@ namespace fw {
 
 // Shows one plain text in the widget's font. Unlike QLabel, a new text costs no conversion, no
 // layout and no text shaping until the next paint, so a walk may change it at every step; and
-// a text that looks like markup (a file name such as "<b>x") shows as it is. A line too long
-// for the widget ends in "…". The setters do not ask for a paint; the label control does.
+// a text that looks like markup (a file name such as "<b>x") shows as it is. The setters do not
+// ask for a paint; the label control does.
 class LabelWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text)
@@ -25,6 +25,8 @@ public:
     void setText(std::string_view text);
     void setAlignment(Qt::Alignment alignment) { alignment_ = alignment; }
     void setWordWrap(bool wrap) { wordWrap_ = wrap; }
+    // Whether a line too long for the widget ends in "…" instead of being cut off.
+    void setElided(bool elided) { elided_ = elided; }
     // The text as the widget draws it.
     QString shownText() const;
 
@@ -35,6 +37,7 @@ private:
     std::string text_;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     bool wordWrap_ = false;
+    bool elided_ = false;
     bool changeReportPending_ = false;
 };
 

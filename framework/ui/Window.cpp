@@ -268,6 +268,9 @@ Ref<Control> Window::controlByName(std::string_view name) const {
 void Window::setBackdrop(const Ref<Picture>& picture) {
     uiTrap();
     backdrop_ = picture;
+    for (const Ref<Control>& control : controls_)
+        if (auto* rect = dynamic_cast<RectControl*>(control.get()))
+            rect->followBackdrop();
     if (content_)
         content_->update();
 }
