@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+class QImage;
+
 namespace fw {
 
 class FolderSnapshot;
@@ -66,10 +68,14 @@ public:
     // The system's error number of the last failed operation on this entry, 0 when none.
     int32_t LastErrorCode() const { return lastErrorCode_; }
 
-    // The file read as a picture; nil when it is not a regular file or cannot be decoded.
+    // The file read as a picture; nil when it is not a regular file or cannot be decoded. A file
+    // "name@2x.png" beside "name.png", of twice its size, is the same drawing at double
+    // resolution, which the picture carries too.
     Ref<Picture> OpenAsPicture() const;
 
 private:
+    // The file decoded as an image; a null image when it cannot be.
+    QImage readImage() const;
     friend class TextOutputStream;
 
     const FolderSnapshot& snapshot();
