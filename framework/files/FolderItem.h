@@ -74,9 +74,10 @@ public:
     Ref<Picture> OpenAsPicture() const;
 
 private:
+    friend class TextOutputStream;
+
     // The file decoded as an image; a null image when it cannot be.
     QImage readImage() const;
-    friend class TextOutputStream;
 
     const FolderSnapshot& snapshot();
     // Opens the entry as a regular file (see openRegularFile); an entry of a snapshot is opened
