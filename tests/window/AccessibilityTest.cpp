@@ -204,6 +204,10 @@ TEST_F(Accessibility, LongNamesAreReadWhole) {
 
     window->StaticTextFolderName()->setText("short");
     EXPECT_EQ(label->shownText(), "short");
+    // Only the folder label elides: "File type: ." is a little wider than its label here, and
+    // shows cut rather than as "File typ…".
+    auto* fileType = static_cast<fw::LabelWidget*>(window->StaticTextFolderName1()->widget());
+    EXPECT_EQ(fileType->shownText(), "File type: .");
 }
 
 } // namespace
