@@ -2,6 +2,8 @@
 
 #include "framework/files/ApplicationBundle.h"
 
+#include <cstdio>
+
 namespace quorvelle {
 
 fw::Ref<fw::Picture> background() {
@@ -11,7 +13,11 @@ fw::Ref<fw::Picture> background() {
     fw::Ref<fw::FolderItem> resources = fw::GetApplicationBundleResources();
     if (!resources)
         return nullptr;
-    cache = resources->Child("background.png")->OpenAsPicture();
+    fw::Ref<fw::FolderItem> file = resources->Child("background.png");
+    cache = file->OpenAsPicture();
+    if (!cache)
+        std::fprintf(stderr, "Quorvelle: no backdrop picture could be read at %s\n",
+                     file->displayPath().c_str());
     return cache;
 }
 

@@ -6,7 +6,8 @@
 namespace quorvelle {
 
 // The window's backdrop, "background.png" in the application's "Resources" folder: read on the
-// first call that can read it and kept from then on; nil while it cannot be read.
+// first call that can read it and kept from then on; nil while it cannot be read, and then one
+// line on the terminal says where it was looked for.
 fw::Ref<fw::Picture> background();
 
 } // namespace quorvelle

@@ -145,6 +145,7 @@ void Window1::PushButtonBatch_Action(fw::Ref<fw::PushButton>) {
     PushButtonBatchSR()->setEnabled(false);
     ListBox1()->DeleteAllRows();
     StaticTextFolderName()->setText("No folder selected");
+    StaticTextFolderName()->setHelpTag("");
     StaticTextItems()->setText("0 items");
     Module1::folderselected = nullptr;
     Module1::listed = {};

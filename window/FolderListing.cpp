@@ -23,7 +23,10 @@ void Window1::PushButtonSelFolder_Action(fw::Ref<fw::PushButton>) {
     PushButtonBatch()->setEnabled(false);
     fw::FolderWalk walk(chosen);
     try {
+        // A long name ends in "…"; the tooltip shows the whole path.
+        StaticTextFolderName()->setElided(true);
         StaticTextFolderName()->setText(std::string(chosen->Name()));
+        StaticTextFolderName()->setHelpTag(chosen->displayPath());
         ListBox1()->DeleteAllRows();
         StaticTextItems()->setText("0 items");
         ProgressBar1()->setValue(0);

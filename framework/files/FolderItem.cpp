@@ -116,6 +116,10 @@ const std::string& FolderItem::path() const {
     return path_;
 }
 
+std::string FolderItem::displayPath() const {
+    return displayText(path());
+}
+
 std::string_view FolderItem::Name() const {
     return folder_ && name_.empty() ? folder_->name(index_) : name_;
 }
@@ -206,15 +210,30 @@ int FolderItem::openRegular(int accessFlags, FileDescriptor& file) const {
     return openRegularFile(AT_FDCWD, path().c_str(), accessFlags, file);
 }
 
-Ref<Picture> FolderItem::OpenAsPicture() const {
+QImage FolderItem::readImage() const {
     FileDescriptor file;
     int error = openRegular(O_RDONLY, file);
     QByteArray content = error == 0 ? readAll(file.get(), error) : QByteArray();
     lastErrorCode_ = error;
     QImage image;
-    if (error != 0 || !image.loadFromData(content))
+    if (error == 0)
+        image.loadFromData(content);
+    return image;
+}
+
+Ref<Picture> FolderItem::OpenAsPicture() const {
+    QImage image = readImage();
+    if (image.isNull())
         return nullptr;
-    return makeRef<Picture>(std::move(image));
+    QImage doubleResolution;
+    if (Ref<FolderItem> folder = Parent()) {
+        std::string name(nameBytes());
+        const size_t dot = name.rfind('.');
+        name.insert(dot == std::string::npos || dot == 0 ? name.size() : dot, "@2x");
+        if (Ref<FolderItem> companion = folder->Child(name))
+            doubleResolution = companion->readImage();
+    }
+    return makeRef<Picture>(std::move(image), std::move(doubleResolution));
 }
 
 } // namespace fw

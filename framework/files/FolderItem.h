@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+class QImage;
+
 namespace fw {
 
 class FolderSnapshot;
@@ -36,6 +38,8 @@ public:
     // The last path component as UTF-8 text; bytes that are not valid UTF-8 show as U+FFFD.
     // The text lives as long as the item.
     std::string_view Name() const;
+    // The whole path as text, shown as Name is.
+    std::string displayPath() const;
     // The last path component's bytes as the file system has them.
     std::string_view nameBytes() const;
     // The file that the entry leads to, links followed; nullopt when there is none.
@@ -64,11 +68,16 @@ public:
     // The system's error number of the last failed operation on this entry, 0 when none.
     int32_t LastErrorCode() const { return lastErrorCode_; }
 
-    // The file read as a picture; nil when it is not a regular file or cannot be decoded.
+    // The file read as a picture; nil when it is not a regular file or cannot be decoded. A file
+    // "name@2x.png" beside "name.png", of twice its size, is the same drawing at double
+    // resolution, which the picture carries too.
     Ref<Picture> OpenAsPicture() const;
 
 private:
     friend class TextOutputStream;
+
+    // The file decoded as an image; a null image when it cannot be.
+    QImage readImage() const;
 
     const FolderSnapshot& snapshot();
     // Opens the entry as a regular file (see openRegularFile); an entry of a snapshot is opened

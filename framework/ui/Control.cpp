@@ -1,6 +1,7 @@
 #include "Control.h"
 
 #include "FrameClock.h"
+#include "ToolTip.h"
 #include "Window.h"
 #include "framework/runtime/MainThread.h"
 
@@ -117,6 +118,7 @@ void RectControl::Constructor() {
     paintWatcher_ = new PaintWatcher(widget_, paintRequested_);
     contentSize_ = designContentSize_ = owner->contentArea()->size();
     applyFont();
+    followBackdrop();
     widget_->show();
 }
 
@@ -209,9 +211,15 @@ void RectControl::updateShown() {
         child->updateShown();
 }
 
+// The help tag is the control's tooltip and, for the accessibility layer, its description; a
+// control that passes its focus on describes the widget that takes it too.
 void RectControl::setHelpTag(const std::string& helpTag) {
-    if (widget_)
-        widget_->setToolTip(QString::fromStdString(helpTag));
+    if (!widget_)
+        return;
+    const QString text = QString::fromStdString(helpTag);
+    widget_->setToolTip(wrappingToolTip(text));
+    for (QWidget* described : {widget_.data(), focusTarget()})
+        described->setAccessibleDescription(text);
 }
 
 void RectControl::setTextFont(const std::string& family) {

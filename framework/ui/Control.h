@@ -98,6 +98,9 @@ public:
     // costs nothing, so a walk may ask at every step.
     void requestPaint();
 
+    // Follows a change of the window's backdrop; a control that draws straight onto it keeps
+    // what it draws readable there.
+    virtual void followBackdrop() {}
     // Follows a resize of the window's content area with the locked edges.
     void followWindow(QSize contentSize);
     void updateShown();

@@ -4,6 +4,7 @@
 #include "framework/runtime/MainThread.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -75,12 +76,14 @@ int32_t answerOf(int button) {
 
 class QtDialogHost : public DialogHost {
 public:
+    // The dialog opens at the folder chosen last; at first, at the home folder.
     Ref<FolderItem> selectFolder() override {
         QString chosen = QFileDialog::getExistingDirectory(
-            QApplication::activeWindow(), QString(), QString(),
+            QApplication::activeWindow(), QString(), lastChosen_,
             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
         if (chosen.isEmpty())
             return nullptr;
+        lastChosen_ = chosen;
         return FolderItem::fromPath(QFile::encodeName(chosen).toStdString());
     }
 
@@ -98,6 +101,9 @@ public:
         box.setDefaultButton(set.defaultButton);
         return answerOf(box.exec());
     }
+
+private:
+    QString lastChosen_ = QDir::homePath();
 };
 
 std::unique_ptr<DialogHost>& currentHost() {

@@ -1,5 +1,6 @@
 #include "FieldInput.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -69,6 +70,13 @@ QValidator::State OneLineInput::validate(QString& input, int& position) const {
         position = int(std::min(head + inserted.size(), text.size()));
     }
     return Acceptable;
+}
+
+bool AltKeysTypeNothing::eventFilter(QObject*, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->modifiers().testFlag(Qt::AltModifier) && !key->text().isEmpty();
 }
 
 } // namespace fw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QValidator>
 
@@ -24,6 +25,16 @@ public:
 private:
     QString accepted_;
     int limit_ = 0;
+};
+
+// Keeps a key pressed with Alt from typing into the fields that it watches: Alt and a letter
+// opens a menu, and one that opens none types nothing either.
+class AltKeysTypeNothing : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace fw

@@ -1,8 +1,21 @@
 #include "GroupBox.h"
 
+#include "Window.h"
+#include "framework/files/Picture.h"
+
 #include <QGroupBox>
 
 namespace fw {
+
+namespace {
+
+QColor textColourOver(const QImage& backdrop) {
+    const QColor average =
+        backdrop.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
+    return average.lightness() >= 128 ? Qt::black : Qt::white;
+}
+
+} // namespace
 
 const ClassTable& GroupBox::lookup() {
     static const ClassTable& table = ClassBuilder("GroupBox", &RectControl::lookup())
@@ -17,6 +30,20 @@ QWidget* GroupBox::createWidget(QWidget* parent) {
 
 void GroupBox::setCaption(const std::string& caption) {
     static_cast<QGroupBox*>(widget())->setTitle(QString::fromStdString(caption));
+}
+
+void GroupBox::followBackdrop() {
+    Window* owner = window();
+    Ref<Picture> backdrop = owner ? owner->backdrop() : nullptr;
+    if (!backdrop) {
+        widget()->setPalette(QPalette());
+        return;
+    }
+    QPalette palette = widget()->palette();
+    const QColor text = textColourOver(backdrop->image());
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::WindowText, text);
+    widget()->setPalette(palette);
 }
 
 } // namespace fw

@@ -9,6 +9,10 @@ class GroupBox : public RectControl {
     FW_OBJECT
 public:
     void setCaption(const std::string& caption);
+    // The caption stands on the window's backdrop, not on the desktop's window colour: it is
+    // drawn in black over a light backdrop and in white over a dark one, whatever the desktop's
+    // theme; without a backdrop, in the theme's colour.
+    void followBackdrop() override;
 
 protected:
     QWidget* createWidget(QWidget* parent) override;

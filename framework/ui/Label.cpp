@@ -58,6 +58,11 @@ void Label::applyTextColor() {
     requestPaint();
 }
 
+void Label::setElided(bool elided) {
+    labelWidget()->setElided(elided);
+    requestPaint();
+}
+
 void Label::setMultiLine(bool multiLine) {
     labelWidget()->setWordWrap(multiLine);
     requestPaint();

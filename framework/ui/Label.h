@@ -15,6 +15,8 @@ public:
     const std::string& text() const;
     void setTextAlign(int32_t alignment);
     void setMultiLine(bool multiLine);
+    // Whether a line too long for the label ends in "…" instead of being cut off.
+    void setElided(bool elided);
     // Brings the text's colour up to date with TextColor.
     void applyTextColor();
 

@@ -1,5 +1,6 @@
 #include "Listbox.h"
 
+#include "ToolTip.h"
 #include "framework/runtime/MainThread.h"
 
 #include <QAbstractListModel>
@@ -20,9 +21,18 @@ public:
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid))
             return {};
-        return QString::fromStdString(rows_[size_t(index.row())].front());
+        const QString shown = QString::fromStdString(rows_[size_t(index.row())].front());
+        switch (role) {
+        case Qt::DisplayRole:
+            return shown;
+        // A name too long for the row is read whole here.
+        case Qt::ToolTipRole:
+            return wrappingToolTip(shown);
+        default:
+            return {};
+        }
     }
 
     void append(std::span<const std::string> cells) {

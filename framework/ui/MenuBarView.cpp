@@ -11,6 +11,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace fw {
 
@@ -19,6 +20,12 @@ namespace {
 // An item's text as a menu shows it: "&" stands for itself, never for a mnemonic.
 QString menuText(const MenuItem& item) {
     return QString::fromStdString(item.Text()).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+// A menu's title on the bar, with its first character as its mnemonic: Alt and that character
+// open the menu, as on Linux desktops. The title shows the same text.
+QString barTitle(const MenuItem& menu) {
+    return QLatin1Char('&') + menuText(menu);
 }
 
 // "Cmd+X" and its kin: the command key is Ctrl here and the option key Alt. An empty text means
@@ -57,8 +64,14 @@ MenuBarView::MenuBarView(Ref<MenuBar> bar, MenuCommandTarget& target)
     widget_->setNativeMenuBar(false);
     for (int32_t i = 0; i < bar_->Count(); ++i) {
         Ref<MenuItem> item = bar_->Item(i);
-        addMenu(*widget_->addMenu(menuText(*item)), item);
+        addMenu(*widget_->addMenu(barTitle(*item)), item);
     }
+    // F10 opens the first menu, as on Linux desktops; the arrow keys go on from there.
+    QMenuBar* menuBar = widget_;
+    new QShortcut(QKeySequence(Qt::Key_F10), menuBar, menuBar, [menuBar] {
+        if (!menuBar->actions().isEmpty())
+            menuBar->setActiveAction(menuBar->actions().constFirst());
+    });
     updateEnabledStates();
 }
 

@@ -1,5 +1,8 @@
 #include "ProgressBarWidget.h"
 
+#include "Accessibility.h"
+
+#include <QAccessible>
 #include <QPainter>
 #include <QStyleOptionProgressBar>
 
@@ -7,11 +10,19 @@
 
 namespace fw {
 
+ProgressBarWidget::ProgressBarWidget(QWidget* parent) : QWidget(parent) {
+    installAccessibleInterfaces();
+}
+
 void ProgressBarWidget::setValue(int value) {
     if (value == value_)
         return;
     value_ = value;
     emit valueChanged(value);
+    reportAtNextTurn(this, changeReportPending_, [this] {
+        QAccessibleValueChangeEvent changed(this, value_);
+        reportToAccessibility(changed);
+    });
 }
 
 void ProgressBarWidget::paintEvent(QPaintEvent*) {

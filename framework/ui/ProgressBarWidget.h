@@ -13,7 +13,7 @@ class ProgressBarWidget : public QWidget {
     Q_PROPERTY(int maximum READ maximum)
 
 public:
-    explicit ProgressBarWidget(QWidget* parent) : QWidget(parent) {}
+    explicit ProgressBarWidget(QWidget* parent);
 
     int value() const { return value_; }
     int maximum() const { return maximum_; }
@@ -29,6 +29,7 @@ protected:
 private:
     int value_ = 0;
     int maximum_ = 100;
+    bool changeReportPending_ = false;
 };
 
 } // namespace fw

@@ -50,6 +50,10 @@ int32_t TabPanel::pageCount() const {
     return int32_t(tabs()->count());
 }
 
+QString TabPanel::pageCaption(int32_t page) const {
+    return tabs()->tabText(page - 1);
+}
+
 bool TabPanel::showsChild(const RectControl& child) const {
     return child.page() == 0 || child.page() == value() + 1;
 }

@@ -2,6 +2,8 @@
 
 #include "Control.h"
 
+#include <QString>
+
 class QTabWidget;
 
 namespace fw {
@@ -16,6 +18,8 @@ public:
     void setValue(int32_t page);
     int32_t value() const;
     int32_t pageCount() const;
+    // The caption of a page counted from 1.
+    QString pageCaption(int32_t page) const;
 
 protected:
     QWidget* createWidget(QWidget* parent) override;

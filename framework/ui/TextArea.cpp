@@ -55,6 +55,9 @@ QWidget* TextArea::createWidget(QWidget* parent) {
     lines_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lines_->setTabChangesFocus(true);
+    auto* altKeys = new AltKeysTypeNothing(stack_);
+    line_->installEventFilter(altKeys);
+    lines_->installEventFilter(altKeys);
     stack_->addWidget(line_);
     stack_->addWidget(lines_);
     stack_->setCurrentWidget(lines_);
@@ -153,6 +156,11 @@ void TextArea::applyColours() {
     }
     line_->setPalette(palette);
     lines_->setPalette(palette);
+}
+
+void TextArea::setAccessibleName(const QString& name) {
+    line_->setAccessibleName(name);
+    lines_->setAccessibleName(name);
 }
 
 void TextArea::setReadOnly(bool readOnly) {

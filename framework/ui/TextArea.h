@@ -30,6 +30,8 @@ public:
     void applyColours();
     void setScrollBarVertical(bool shown);
     void setLineSpacing(double spacing);
+    // The field's name for the accessibility layer.
+    void setAccessibleName(const QString& name);
     double lineSpacing() const { return lineSpacing_; }
 
 protected:

@@ -1,6 +1,7 @@
 #include "Window.h"
 
 #include "Control.h"
+#include "FieldNames.h"
 #include "MenuBar.h"
 #include "MenuItem.h"
 #include "Runtime.h"
@@ -181,6 +182,7 @@ void Window::Constructor() {
     raiseEvent("CreateControls", {});
     raiseEvent("AddMenuHandlers", {shared_from_this()});
     makeTabOrder();
+    nameFieldsByTheirLabels(controls_);
     windowList().push_back(Ref<Window>(std::static_pointer_cast<Window>(shared_from_this())));
     for (const Ref<Control>& control : controls_)
         control->raiseEvent("Open");
@@ -268,6 +270,9 @@ Ref<Control> Window::controlByName(std::string_view name) const {
 void Window::setBackdrop(const Ref<Picture>& picture) {
     uiTrap();
     backdrop_ = picture;
+    for (const Ref<Control>& control : controls_)
+        if (auto* rect = dynamic_cast<RectControl*>(control.get()))
+            rect->followBackdrop();
     if (content_)
         content_->update();
 }

@@ -24,7 +24,11 @@ void ContentArea::setDesignSize(QSize size) {
 void ContentArea::paintEvent(QPaintEvent*) {
     if (Ref<Picture> backdrop = window_.backdrop()) {
         QPainter painter(this);
-        painter.drawImage(QPoint(0, 0), backdrop->image());
+        // Where the screen has more than one device pixel per pixel, the drawing of double
+        // resolution is drawn into the picture's size, scaled smoothly to the screen's density.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(QPoint(0, 0), backdrop->image().size()),
+                          backdrop->imageFor(painter.device()->devicePixelRatioF()));
     }
 }
 

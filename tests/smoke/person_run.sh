@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A person's run of Quorvelle: starts the real program in a private X server with a window
-# manager and drives it with the mouse and the keyboard, from choosing a folder to Quit. It checks
+# manager and drives it with the mouse and the keyboard, from choosing a folder to Quit; the
+# dialogs are answered and the menus opened from the keyboard. It checks
 # what a person would: the windows that appear, by name, the progress bar after a batch that
 # stopped half-way, and the files on disk. Every step leaves a screenshot in the output folder;
 # every wait has a deadline.
@@ -352,12 +353,18 @@ replace_text() {
     type_text "${*: -1}"
 }
 
+# A menu is a window of the program that the window manager does not frame. (Its window type
+# says MENU only the first time it shows.)
 menu_open() {
     local window
     for window in $(xdo search --onlyvisible --classname '^quorvelle$' 2>/dev/null); do
-        xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q 'MENU' && return 0
+        xwininfo -id "$window" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
     done
     return 1
+}
+
+menu_closed() {
+    ! menu_open
 }
 
 program_ended() {
@@ -400,6 +407,17 @@ run() {
     replace_text "${append_field[@]}" "$append_text"
     settle
     shot "append-text"
+
+    # Alt+F opens the File menu from the append text and types nothing into it.
+    xdo key alt+f
+    until_true "File menu from Alt+F" menu_open
+    settle
+    shot "file-menu-from-alt-f"
+    # The first Escape closes the menu and leaves its title marked on the bar; the second gives
+    # the keyboard back to the append text.
+    xdo key Escape
+    until_true "File menu to close" menu_closed
+    xdo key Escape
 
     # Tab leaves the append text for "Batch Append", and Return presses it.
     xdo key Tab
@@ -446,8 +464,8 @@ run() {
     shot "reset"
 
     activate "$main_window"
-    xdo mousemove --window "$main_window" 20 $((menu_height / 2)) click 1
-    until_true "File menu" menu_open
+    xdo key F10
+    until_true "File menu from F10" menu_open
     settle
     shot "file-menu"
     xdo key Down Return

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,6 +16,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -143,7 +146,8 @@ TEST_F(WindowControls, AreTheFifteenOfTheTableInCreationOrder) {
         EXPECT_EQ(shownText(row.name), row.text);
         EXPECT_EQ(rect->widget()->font().bold(), row.bold);
         EXPECT_EQ(rect->enabled(), row.enabled);
-        EXPECT_EQ(rect->widget()->toolTip().toStdString(), row.helpTag);
+        EXPECT_EQ(rect->widget()->accessibleDescription().toStdString(), row.helpTag);
+        EXPECT_EQ(rect->widget()->toolTip().isEmpty(), *row.helpTag == 0);
         EXPECT_EQ(rect->page(), row.page);
     }
 }
@@ -349,6 +353,27 @@ TEST_F(WindowControls, ALabelShowsATextThatLooksLikeMarkupAsItIs) {
     QImage empty = label->widget()->grab().toImage();
     label->setText("<i>");
     EXPECT_NE(label->widget()->grab().toImage(), empty);
+}
+
+// The long help tag of "Select Folder" shows as a tooltip of several lines, narrower than the
+// window, as a person reads it on hovering.
+TEST_F(WindowControls, AHelpTagWrapsAtAReadableWidth) {
+    QWidget* button = control("PushButtonSelFolder")->widget();
+    // Qt wraps a plain tooltip only where it is wider than the screen, which the small screen
+    // here is; on a desktop's screen only a rich-text tooltip wraps.
+    EXPECT_TRUE(Qt::mightBeRichText(button->toolTip()));
+    window->widget()->show();
+    const QPoint at(10, 10);
+    QHelpEvent hover(QEvent::ToolTip, at, button->mapToGlobal(at));
+    QApplication::sendEvent(button, &hover);
+    QWidget* tip = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == "qtooltip_label" && widget->isVisible())
+            tip = widget;
+    ASSERT_TRUE(tip);
+    EXPECT_LT(tip->width(), 600);
+    EXPECT_GT(tip->height(), 3 * tip->fontMetrics().height());
+    QToolTip::hideText();
 }
 
 } // namespace

@@ -172,4 +172,66 @@ TEST_F(Keyboard, SpaceAndReturnPressTheFocusedButton) {
     EXPECT_EQ(folder.read("a.txt"), "a");
 }
 
+// Alt and a menu's first letter, or F10, open the menu from a field without typing into it; an
+// Alt combination that opens nothing types nothing either.
+TEST_F(Keyboard, MenusOpenFromTheKeyboardAndAltNeverTypes) {
+    struct Case {
+        const char* keys;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* menu; // nullptr: none opens
+    };
+    const Case cases[] = {
+        {"Alt+F", Qt::Key_F, Qt::AltModifier, "FileMenu"},
+        {"Alt+E", Qt::Key_E, Qt::AltModifier, "EditMenu"},
+        {"F10", Qt::Key_F10, Qt::NoModifier, "FileMenu"},
+        {"Alt+X", Qt::Key_X, Qt::AltModifier, nullptr},
+        {"Alt+Shift+Q", Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier, nullptr},
+        {"Alt+1", Qt::Key_1, Qt::AltModifier, nullptr},
+    };
+    for (const char* field : {"EditFieldTextAppend", "EditFieldfileType"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(field) + " " + c.keys);
+            focus(field);
+            const std::string before = fw::cast<fw::TextArea>(window->controlByName(field))->Text();
+            press(c.key, c.modifiers);
+            QWidget* popup = QApplication::activePopupWidget();
+            if (c.menu)
+                EXPECT_EQ(popup, window->menuBarView()->action(c.menu)->menu());
+            else
+                EXPECT_EQ(popup, nullptr);
+            if (popup)
+                QTest::keyClick(popup, Qt::Key_Escape);
+            EXPECT_EQ(fw::cast<fw::TextArea>(window->controlByName(field))->Text(), before);
+        }
+    }
+}
+
+// The whole task from the keyboard: list a folder, type the text, and append it.
+TEST_F(Keyboard, TheWholeTaskNeedsNoMouse) {
+    folder.write("a.txt", "a");
+    folder.write("b.log", "b");
+    ASSERT_EQ(focused(), "EditFieldTextAppend");
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "PushButtonSelFolder");
+    dialogs->chooseFolder(folder.path());
+    press(Qt::Key_Space);
+    ASSERT_EQ(shown().rows, Names{"a.txt"});
+
+    while (focused() != "EditFieldTextAppend")
+        press(Qt::Key_Tab);
+    press(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "+more");
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "PushButtonBatch");
+    dialogs->answer(fw::MsgBoxCode::Yes);
+    press(Qt::Key_Return);
+
+    EXPECT_EQ(folder.read("a.txt"), "a+more");
+    EXPECT_EQ(folder.read("b.log"), "b");
+    EXPECT_EQ(messageTexts(),
+              (Names{"1 files will be edited. Are you sure?", "Process completed!"}));
+}
+
 } // namespace

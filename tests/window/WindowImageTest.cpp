@@ -5,14 +5,17 @@
 
 #include "framework/files/Picture.h"
 
+#include <QGroupBox>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QStyleOptionGroupBox>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <utility>
 
@@ -87,32 +90,66 @@ TEST_F(WindowImage, DrawsBothPagesOverTheBackdropWithAnEmptyBar) {
     EXPECT_GT(differentFromPlain, 1000);
 }
 
-// The records give black text on white fields and black labels: a dark desktop theme does not
-// turn them into light text on the light backdrop. Disabled controls keep the desktop's look.
-TEST_F(WindowImage, TheRecordsColoursHoldOnADarkDesktop) {
+// Contrast of two colours as the accessibility guidelines reckon it, from 1 (none) to 21.
+double contrast(QColor a, QColor b) {
+    auto luminance = [](QColor colour) {
+        auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double first = luminance(a), second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The records give black text on white fields and black labels, and the group box's caption
+// stands on the backdrop too: a dark desktop theme does not turn them into light text on the
+// light backdrop. The list, the tabs and the buttons follow the desktop.
+TEST_F(WindowImage, WhatStandsOnTheBackdropStaysReadableOnADarkDesktop) {
     QPalette dark = window->widget()->palette();
     for (auto [role, colour] : {std::pair(QPalette::Window, QColor(40, 40, 40)),
+                                std::pair(QPalette::Button, QColor(40, 40, 40)),
                                 std::pair(QPalette::Base, QColor(20, 20, 20)),
                                 std::pair(QPalette::WindowText, QColor(230, 230, 230)),
+                                std::pair(QPalette::ButtonText, QColor(230, 230, 230)),
                                 std::pair(QPalette::Text, QColor(230, 230, 230))})
         dark.setColor(role, colour);
     window->widget()->setPalette(dark);
     const QImage image = picture("window-dark-desktop.png");
+    const QImage behind = backdrop.convertToFormat(QImage::Format_RGB32);
+    const QPoint content = window->contentArea()->pos();
 
-    auto darkest = [&](const fw::RectControl& control) {
-        const QImage part = image.copy(inPicture(control));
-        int lightness = 255;
-        for (int y = 0; y < part.height(); ++y)
-            for (int x = 0; x < part.width(); ++x)
-                lightness = std::min(lightness, QColor(part.pixel(x, y)).lightness());
-        return lightness;
+    // The strongest contrast of a drawn pixel with the backdrop beneath it: the text's.
+    auto textContrast = [&](QRect area) {
+        double strongest = 1;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                strongest =
+                    std::max(strongest, contrast(image.pixelColor(x, y),
+                                                 behind.pixelColor(QPoint(x, y) - content)));
+        return strongest;
     };
     for (const fw::Ref<fw::Label>& label :
-         {window->StaticTextVersion(), window->StaticTextItems(), window->StaticTextFolderName()})
-        EXPECT_LT(darkest(*label), 60) << label->name();
+         {window->StaticTextVersion(), window->StaticTextItems(), window->StaticTextFolderName(),
+          window->StaticTextFolderName1()})
+        EXPECT_GT(textContrast(inPicture(*label)), 7) << label->name();
+    auto* box = static_cast<QGroupBox*>(window->GroupBox1()->widget());
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.subControls = QStyle::SC_GroupBoxLabel;
+    const QRect caption =
+        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    ASSERT_FALSE(caption.isEmpty());
+    EXPECT_GT(textContrast(caption.translated(inPicture(*window->GroupBox1()).topLeft())), 7)
+        << "the group box's caption";
+
     const QRect field = inPicture(*window->EditFieldTextAppend());
     EXPECT_EQ(image.pixel(field.right() - 30, field.bottom() - 10), qRgb(255, 255, 255));
-    EXPECT_LT(darkest(*window->EditFieldTextAppend()), 60) << "its text";
+    EXPECT_GT(textContrast(field.adjusted(4, 4, -30, -4)), 7) << "its text";
+    const QRect list = inPicture(*window->ListBox1());
+    EXPECT_EQ(image.pixelColor(list.center()), QColor(20, 20, 20)) << "the desktop's";
 }
 
 // A matching subfolder half-way through the folder stops the batch there; the bar stays at the

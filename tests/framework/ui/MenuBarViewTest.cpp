@@ -160,7 +160,8 @@ TEST_F(MenuBarViewTest, BuildsMenusSeparatorsAndSubmenusInOrder) {
     std::vector<std::string> titles;
     for (const QAction* action : view.widget()->actions())
         titles.push_back(action->text().toStdString());
-    EXPECT_EQ(titles, (std::vector<std::string>{"File", "Edit", "Tools && More"}));
+    // Each title's first letter is its mnemonic ("&").
+    EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Edit", "&Tools && More"}));
     EXPECT_EQ(describe(menuOf("FileMenu")), (std::vector<std::string>{"About...", "Quit"}));
     EXPECT_EQ(describe(menuOf("EditMenu")),
               (std::vector<std::string>{"Undo", "<separator>", "Cut", "Copy", "Paste", "Clear",
