@@ -176,6 +176,7 @@ Window::~Window() {
 
 void Window::Constructor() {
     uiTrap();
+    traceRuntime(classTable().name + " makes its widget");
     widget_ = std::make_unique<WindowWidget>(*this);
     content_ = widget_->content();
     raiseEvent("Layout", {});

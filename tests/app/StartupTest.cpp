@@ -97,10 +97,11 @@ TEST_F(StartupTest, TheNormalRoadRunsEveryStepInOrderAndEndsWithTheExitStatus) {
                                      "RuntimeRun", "FinalizeFramework", "Release FileTypes.pText",
                                      "Release MenuBar1._implicitInstance", "RuntimeExit"}))
         << ::testing::PrintToString(run.events);
-    // The window's building events, each raised once, in their order.
-    const Events building = {
-        "Window1.Window1 raises Layout", "Window1.Window1 raises CreateControls",
-        "Window1.Window1 raises AddMenuHandlers", "Window1.Window1 raises Open"};
+    // The window's widget, then its building events, each once, in their order.
+    const Events building = {"Window1.Window1 makes its widget", "Window1.Window1 raises Layout",
+                             "Window1.Window1 raises CreateControls",
+                             "Window1.Window1 raises AddMenuHandlers",
+                             "Window1.Window1 raises Open"};
     for (const std::string& event : building)
         EXPECT_EQ(countOf(run.events, event), 1u) << event;
     EXPECT_TRUE(inOrder(run.events, building)) << ::testing::PrintToString(run.events);

@@ -7,6 +7,15 @@
 #include <stdexcept>
 #include <string>
 
+// The whole file at the path written with exactly these bytes, or read as bytes.
+inline void writeFileBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+inline std::string readFileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
 // A fresh folder under the system's temporary folder, removed with all its entries at the end.
 // Names are byte strings, as the file system knows them.
 class TempFolder {
@@ -28,12 +37,9 @@ public:
     std::string pathOf(const std::string& name) const { return path_ + "/" + name; }
 
     void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(pathOf(name), std::ios::binary) << bytes;
+        writeFileBytes(pathOf(name), bytes);
     }
-    std::string read(const std::string& name) const {
-        std::ifstream file(pathOf(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
+    std::string read(const std::string& name) const { return readFileBytes(pathOf(name)); }
     void makeFolder(const std::string& name) const {
         std::filesystem::create_directory(pathOf(name));
     }

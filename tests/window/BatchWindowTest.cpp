@@ -20,17 +20,17 @@ WindowState emptyState(int32_t barMaximum) {
     return {"No folder selected", "0 items", {}, 0, barMaximum, false, false, std::nullopt};
 }
 
-WindowState listedState(const TempFolder& folder, std::vector<std::string> rows,
+WindowState listedState(const std::string& folder, std::vector<std::string> rows,
                         int32_t entryCount) {
     std::string itemsLabel = std::to_string(rows.size()) + " items";
-    return {std::filesystem::path(folder.path()).filename().string(),
+    return {std::filesystem::path(folder).filename().string(),
             std::move(itemsLabel),
             std::move(rows),
             0,
             entryCount,
             true,
             false,
-            folder.path()};
+            folder};
 }
 
 std::string unhandledMessage(const fw::RuntimeException& exception) {

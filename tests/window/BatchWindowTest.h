@@ -31,9 +31,13 @@ void PrintTo(const WindowState& state, std::ostream* out);
 
 // The window after a batch: empty again, with the bar's maximum at the folder's entry count.
 WindowState emptyState(int32_t barMaximum);
-// The window after a complete listing of the folder.
-WindowState listedState(const TempFolder& folder, std::vector<std::string> rows,
+// The window after a complete listing of the folder at the path.
+WindowState listedState(const std::string& folder, std::vector<std::string> rows,
                         int32_t entryCount);
+inline WindowState listedState(const TempFolder& folder, std::vector<std::string> rows,
+                               int32_t entryCount) {
+    return listedState(folder.path(), std::move(rows), entryCount);
+}
 
 // What the unhandled-exception handling shows for the exception.
 std::string unhandledMessage(const fw::RuntimeException& exception);

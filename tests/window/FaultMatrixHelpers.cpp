@@ -5,34 +5,42 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
 
 namespace fault_matrix {
 
-Watchdog::Watchdog(std::string what, std::chrono::seconds limit)
-    : thread_([this, what = std::move(what), limit] {
-          std::unique_lock lock(mutex_);
-          if (finished_.wait_for(lock, limit, [this] { return done_; }))
-              return;
-          std::fprintf(stderr, "\n%s did not finish within %lld seconds: the program hangs.\n",
-                       what.c_str(), static_cast<long long>(limit.count()));
-          std::fflush(stderr);
-          std::abort();
-      }) {}
-
-Watchdog::~Watchdog() {
-    {
-        std::lock_guard lock(mutex_);
-        done_ = true;
+void runInChildProcess(const std::string& what, std::chrono::seconds limit,
+                       const std::function<void()>& body) {
+    std::fflush(nullptr);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        body();
+        std::fflush(nullptr);
+        ::_exit(testing::Test::HasFailure() ? 1 : 0);
     }
-    finished_.notify_one();
-    thread_.join();
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            FAIL() << what << " did not finish within " << limit.count()
+                   << " seconds: the program hangs";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << what << " ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "checks failed in the child, see above";
 }
 
 namespace {

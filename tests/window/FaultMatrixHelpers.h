@@ -4,30 +4,20 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
+#include <functional>
 #include <map>
-#include <mutex>
 #include <string>
 #include <thread>
 
 namespace fault_matrix {
 
-// Ends the whole test program with a clear message when the watched work has not finished in
-// time, so that a hang shows as a failure instead of a stuck run.
-class Watchdog {
-public:
-    Watchdog(std::string what, std::chrono::seconds limit);
-    ~Watchdog();
-    Watchdog(const Watchdog&) = delete;
-    Watchdog& operator=(const Watchdog&) = delete;
-
-private:
-    std::mutex mutex_;
-    std::condition_variable finished_;
-    bool done_ = false;
-    std::thread thread_;
-};
+// Runs the body in a child process, so that what it changes of the process (a file-size limit,
+// a thread's capabilities) stays there, and fails the test when the child has not ended within
+// the time limit: a hang shows as a failure instead of a stuck run. The child's failed checks
+// print as they happen, and it reports them by its exit status.
+void runInChildProcess(const std::string& what, std::chrono::seconds limit,
+                       const std::function<void()>& body);
 
 // While it lives, the calling thread obeys file permission bits even as root: it drops the
 // capabilities that override them from its effective set and takes them back at the end.

@@ -5,12 +5,14 @@
 #include "framework/runtime/ClassTable.h"
 #include "framework/runtime/Introspection.h"
 #include "framework/runtime/MainThread.h"
+#include "framework/runtime/Trace.h"
 #include "window/Window1.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -222,18 +224,23 @@ TEST_F(Window1Built, AccessorReturnsTheOpenWindowAndBuildsNothingMore) {
     EXPECT_EQ(dialogs->messages().size(), 1u) << "the About item is bound once";
 }
 
-TEST(Window1Accessor, BuildingOffTheMainThreadRaisesThreadAccessingUIException) {
+// The check comes before the window makes its widget: a Qt object made on another thread would
+// belong to that thread.
+TEST(Window1Accessor, BuildingOffTheMainThreadRaisesThreadAccessingUIExceptionBeforeAnyWidget) {
     fw::recordMainThread();
     ASSERT_TRUE(fw::Window::openWindows().empty());
     std::string raised;
     std::string message;
+    std::vector<std::string> trace;
     std::thread([&] {
+        fw::setRuntimeTrace([&](std::string_view event) { trace.emplace_back(event); });
         try {
             Window1::Window1_();
         } catch (const fw::RuntimeException& e) {
             raised = e.className();
             message = e.message();
         }
+        fw::setRuntimeTrace(nullptr);
     }).join();
     fw::forgetMainThread();
 
@@ -241,6 +248,8 @@ TEST(Window1Accessor, BuildingOffTheMainThreadRaisesThreadAccessingUIException) 
     EXPECT_EQ(message, "A thread has attempted to manipulate a user interface element. This can "
                        "only be done from the application's main thread.");
     EXPECT_TRUE(fw::Window::openWindows().empty());
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "Window1.Window1 makes its widget"), 0)
+        << "the widget was made before the check";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "framework/ui/MenuBar.h"
 #include "framework/ui/QuitMenuItem.h"
 #include "framework/ui/Runtime.h"
+#include "tests/support/ClassTableNames.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +17,12 @@
 namespace fw {
 namespace {
 
+using testing_support::methodNames;
+
 Ref<MenuItem> named(const std::string& name) {
     auto item = makeRef<MenuItem>();
     item->setName(name);
     return item;
-}
-
-std::vector<std::string> methodNames(const ClassTable& table) {
-    std::vector<std::string> names;
-    for (const auto& method : table.methods)
-        names.push_back(method->overload.empty() ? method->name
-                                                 : method->name + " (" + method->overload + ")");
-    return names;
 }
 
 TEST(MenuItemTest, KeyboardShortcutTellsNeverSetFromEmpty) {
