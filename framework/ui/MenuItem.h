@@ -33,6 +33,7 @@ public:
     void setAutoEnable(bool autoEnable);
     bool Enabled() const { return enabled_; }
     void setEnabled(bool enabled);
+    // For the class table's Enable entry: the menu bar view sets enabled states itself.
     void Enable();
     bool Checked() const { return checked_; }
     void setChecked(bool checked);
@@ -43,6 +44,7 @@ public:
     const std::string& HelpTag() const { return helpTag_; }
     void setHelpTag(std::string helpTag);
     const std::string& Tag() const { return tag_; }
+    // For the class table's Tag property.
     void setTag(std::string tag);
 
     bool isSeparator() const { return text_ == "-"; }

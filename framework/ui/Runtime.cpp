@@ -27,8 +27,8 @@ namespace {
 struct RuntimeState {
     std::unique_ptr<QApplication> ownedApplication;
     Ref<Application> application;
-    ExceptionHelper helper = nullptr;
-    int32_t pluginEntries = -1;
+    ExceptionHelper helper = nullptr; // read only by tests, through exceptionHelper()
+    int32_t pluginEntries = -1;       // read only by tests, through pluginEntryCount()
 };
 
 RuntimeState& state() {
