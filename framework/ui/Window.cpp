@@ -183,12 +183,6 @@ void Window::installMenuBarView() {
     setMenuBarVisible(value<bool>("MenuBarVisible", true));
 }
 
-void Window::Close() {
-    uiTrap();
-    if (widget_)
-        widget_->close();
-}
-
 void Window::closed() {
     getType(*this);
     const Window* closing = this;
