@@ -1,6 +1,6 @@
 #pragma once
 
-// The program's hooks for tests, and its only ones: the program itself never sets them.
+// Where tests change the program's course from inside; the program itself never sets these.
 
 namespace quorvelle {
 
