@@ -1,5 +1,7 @@
 #include "MenuBar1.h"
 
+#include "TestHooks.h"
+
 #include "framework/runtime/ClassBuilder.h"
 #include "framework/ui/ApplicationMenuItem.h"
 #include "framework/ui/QuitMenuItem.h"
@@ -65,7 +67,6 @@ void buildMenu(fw::MenuBar& bar, std::span<const MenuRow> rows) {
 } // namespace
 
 fw::Ref<MenuBar1> MenuBar1::implicitInstance;
-void (*MenuBar1::beforeEditMenu)(MenuBar1& bar) = nullptr;
 
 const fw::ClassTable& MenuBar1::lookup() {
     static const fw::ClassTable& table =
@@ -101,9 +102,13 @@ void MenuBar1::Untitled0() {
 }
 
 void MenuBar1::Untitled1() {
-    if (beforeEditMenu)
-        beforeEditMenu(*this);
+    if (test_hooks::beforeEditMenu)
+        test_hooks::beforeEditMenu(*this);
     buildMenu(*this, editMenu);
 }
+
+namespace test_hooks {
+void (*beforeEditMenu)(MenuBar1& bar) = nullptr;
+} // namespace test_hooks
 
 } // namespace quorvelle

@@ -22,8 +22,6 @@ public:
     void Untitled1();
 
     static fw::Ref<MenuBar1> implicitInstance;
-    // Test seam: when set, called with the bar as the Edit menu's builder begins.
-    static void (*beforeEditMenu)(MenuBar1& bar);
 };
 
 } // namespace quorvelle

@@ -16,7 +16,7 @@ struct NamedRecord {
     std::string name;
     const std::string* bytes;
 };
-// The window's record, then the controls' in creation order.
+// Tests and the fuzzer's seeds only: the window's record, then the controls' in creation order.
 std::vector<NamedRecord> allLayoutRecords();
 
 } // namespace quorvelle

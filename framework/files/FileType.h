@@ -17,6 +17,7 @@ public:
     ~FileType() override;
 
     const std::string& Name() const { return mName; }
+    // The program reads only Name; these three serve the class table's getters and the tests.
     const std::string& Extensions() const { return mExtension; }
     const std::string& MacType() const { return mMacType; }
     const std::string& MacCreator() const { return mMacCreator; }

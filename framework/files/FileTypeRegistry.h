@@ -22,6 +22,7 @@ void RuntimeRegisterFileType(std::string_view name, std::string_view creator, st
 // Removes the registration of that name, if any. Traced as "DeregisterFileType name".
 void RuntimeDeregisterFileType(std::string_view name);
 
+// Tests only: the registrations in force; nothing in the program reads them.
 const std::vector<RegisteredFileType>& registeredFileTypes();
 
 } // namespace fw

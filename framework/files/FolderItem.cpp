@@ -194,16 +194,6 @@ bool FolderItem::Exists() const {
     return exists;
 }
 
-bool FolderItem::IsDirectory() const {
-    struct stat status;
-    if (::stat(path().c_str(), &status) != 0) {
-        lastErrorCode_ = errno;
-        return false;
-    }
-    lastErrorCode_ = 0;
-    return S_ISDIR(status.st_mode);
-}
-
 int FolderItem::openRegular(int accessFlags, FileDescriptor& file) const {
     if (folder_)
         return folder_->openRegularEntry(index_, accessFlags, file);

@@ -64,7 +64,6 @@ public:
     Ref<FolderItem> Child(std::string_view name) const;
 
     bool Exists() const;
-    bool IsDirectory() const;
     // The system's error number of the last failed operation on this entry, 0 when none.
     int32_t LastErrorCode() const { return lastErrorCode_; }
 

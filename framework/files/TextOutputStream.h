@@ -31,6 +31,7 @@ public:
     // Closing twice is harmless; a stream not closed is closed silently when destroyed.
     void Close();
 
+    // Tests only: whether a failed write raises IOException; Append turns it on.
     bool UseIOExceptions() const { return useIOExceptions_; }
     void setUseIOExceptions(bool raise) { useIOExceptions_ = raise; }
     int32_t LastErrorCode() const { return lastErrorCode_; }

@@ -72,7 +72,7 @@ struct ClassTable {
     const PropertyDef* property(std::string_view propertyName) const;
 };
 
-// The names of the classes registered so far, in registration order.
+// Tests only: the names of the classes registered so far, in registration order.
 const std::vector<std::string>& registeredClasses();
 
 } // namespace fw

@@ -24,7 +24,6 @@ public:
 
     Variant operator()(const ObjectArray& arguments) const;
     const std::string& signature() const { return signature_; }
-    bool isWeak() const { return weak_; }
     // The method entry that the delegate calls.
     const Invoker& entry() const { return entry_; }
 

@@ -17,8 +17,8 @@ void installAccessibleInterfaces();
 // Hands the event to the accessibility layer, which passes it on while a screen reader listens,
 // and to the listener, if one is installed.
 void reportToAccessibility(QAccessibleEvent& event);
-// Installs a listener of every report (nullptr: none) and returns the one it replaces. Qt hands
-// its own listener nothing while no screen reader listens.
+// Tests only: installs a listener of every report (nullptr: none) and returns the one it
+// replaces. Qt hands its own listener nothing while no screen reader listens.
 using AccessibilityListener = void (*)(QAccessibleEvent& event);
 AccessibilityListener listenToAccessibilityReports(AccessibilityListener listener);
 

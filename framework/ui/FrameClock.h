@@ -18,8 +18,8 @@ public:
     static bool immediateRepaintDue();
     static void repainted();
 
-    // Replaces the clock, in milliseconds (nullptr: the system's steady clock), and forgets
-    // every turn and repaint.
+    // Tests only: replaces the clock, in milliseconds (nullptr: the system's steady clock), and
+    // forgets every turn and repaint.
     static void useClock(int64_t (*now)());
 };
 

@@ -35,8 +35,8 @@ struct LayoutEntry {
     friend bool operator==(const LayoutEntry&, const LayoutEntry&) = default;
 };
 
-// Every entry of the record in record order; throws LayoutRecordException when the record is
-// malformed anywhere.
+// Tests and the fuzzer only: every entry of the record in record order; throws
+// LayoutRecordException when the record is malformed anywhere.
 std::vector<LayoutEntry> decodeLayoutRecord(std::string_view record);
 
 // Reads the record entry by entry and gives each value to the object's property of the key's

@@ -43,7 +43,8 @@ public:
     MenuBarView& operator=(const MenuBarView&) = delete;
 
     QMenuBar* widget() const { return widget_; }
-    // The action of the first item of that name (a menu's menuAction() for a menu), or nullptr.
+    // Tests only: the action of the first item of that name (a menu's menuAction() for a menu),
+    // or nullptr.
     QAction* action(std::string_view itemName) const;
 
     // Enables each item as the window and the focused field allow: an item with a handler in the

@@ -26,6 +26,7 @@ public:
     // The shortcut text, such as "Cmd+Z"; empty when none. An item whose shortcut was never
     // assigned differs from one given the empty text.
     const std::string& KeyboardShortcut() const { return keyboardShortcut_; }
+    // Tests only: whether a shortcut was ever assigned.
     bool isKeyboardShortcutSet() const { return keyboardShortcutSet_; }
     void setKeyboardShortcut(std::string shortcut);
     // Whether the framework decides the item's enabled state each time its menu is shown.
@@ -33,6 +34,7 @@ public:
     void setAutoEnable(bool autoEnable);
     bool Enabled() const { return enabled_; }
     void setEnabled(bool enabled);
+    // For the class table's Enable entry: the menu bar view sets enabled states itself.
     void Enable();
     bool Checked() const { return checked_; }
     void setChecked(bool checked);
@@ -42,7 +44,7 @@ public:
     void setBold(bool bold);
     const std::string& HelpTag() const { return helpTag_; }
     void setHelpTag(std::string helpTag);
-    const std::string& Tag() const { return tag_; }
+    // For the class table's Tag property.
     void setTag(std::string tag);
 
     bool isSeparator() const { return text_ == "-"; }
@@ -64,14 +66,14 @@ private:
     std::string name_;
     std::string text_;
     std::string keyboardShortcut_;
-    bool keyboardShortcutSet_ = false;
+    bool keyboardShortcutSet_ = false; // read only by tests
     bool autoEnable_ = false;
     bool enabled_ = true;
     bool checked_ = false;
     bool visible_ = true;
     bool bold_ = false;
     std::string helpTag_;
-    std::string tag_;
+    std::string tag_; // stored, never read
     std::vector<Ref<MenuItem>> items_;
 };
 

@@ -26,9 +26,9 @@ namespace {
 
 struct RuntimeState {
     std::unique_ptr<QApplication> ownedApplication;
-    Ref<Application> application;
-    ExceptionHelper helper = nullptr;
-    int32_t pluginEntries = -1;
+    Ref<Application> application;     // never read: it keeps the application object until the end
+    ExceptionHelper helper = nullptr; // read only by tests, through exceptionHelper()
+    int32_t pluginEntries = -1;       // read only by tests, through pluginEntryCount()
 };
 
 RuntimeState& state() {
@@ -99,10 +99,6 @@ int32_t pluginEntryCount() {
 void registerAppObject(const Ref<Application>& application) {
     traceRuntime("RegisterAppObject");
     state().application = application;
-}
-
-Ref<Application> applicationObject() {
-    return state().application;
 }
 
 std::exception_ptr callFunctionWithExceptionHandling(void (*function)(void*), void* argument) {

@@ -31,16 +31,17 @@ bool quitApplication();
 
 void RuntimeInitExternalClasses();
 void InitPluginEntrypoints();
+// Tests only: the size of the plug-in table that InitPluginEntrypoints set up (-1: none).
 int32_t pluginEntryCount();
 
 void registerAppObject(const Ref<Application>& application);
-Ref<Application> applicationObject();
 
 // The exception helper: calls the function with the pointer and returns the RuntimeException
 // that it raised, or nullptr; any other exception passes on.
 using ExceptionHelper = std::exception_ptr (*)(void (*function)(void*), void* argument);
 std::exception_ptr callFunctionWithExceptionHandling(void (*function)(void*), void* argument);
 void setExceptionHelper(ExceptionHelper helper);
+// Tests only: the helper installed, or nullptr.
 ExceptionHelper exceptionHelper();
 
 // The handling of an exception that nothing caught: a modal message naming the exception's

@@ -50,6 +50,7 @@ public:
     void setBackdrop(const Ref<Picture>& picture);
     Ref<MenuBar> menuBar() const;
     void setMenuBar(const Ref<MenuBar>& bar);
+    // Tests only: the view that shows the menu bar, or nullptr.
     const MenuBarView* menuBarView() const { return menuBarView_.get(); }
 
     // Menu commands: choosing an item of this name calls the entry with the window; a True
@@ -58,7 +59,6 @@ public:
     bool hasMenuHandler(std::string_view itemName) const override;
     bool handleMenuCommand(MenuItem& item) override;
 
-    void Close();
     // Moves the keyboard focus to the next control that takes Tab (or the previous one), round
     // the window's tab order; false when no control takes it.
     bool focusNext(bool forward);

@@ -1,4 +1,5 @@
 #include "app/MenuBar1.h"
+#include "app/TestHooks.h"
 #include "framework/runtime/Casting.h"
 #include "framework/runtime/MainThread.h"
 #include "framework/ui/ApplicationMenuItem.h"
@@ -19,7 +20,7 @@ using fw::Ref;
 class MenuBar1Test : public testing::Test {
 protected:
     void TearDown() override {
-        MenuBar1::beforeEditMenu = nullptr;
+        test_hooks::beforeEditMenu = nullptr;
         MenuBar1::releaseImplicitInstance();
     }
 };
@@ -98,13 +99,13 @@ void failBuildingTheEditMenu(MenuBar1& bar) {
 }
 
 TEST_F(MenuBar1Test, AFailingConstructorLeavesNoInstanceAndTheNextCallStartsAgain) {
-    MenuBar1::beforeEditMenu = &failBuildingTheEditMenu;
+    test_hooks::beforeEditMenu = &failBuildingTheEditMenu;
     EXPECT_THROW(MenuBar1::MenuBar1_(), fw::NilObjectException);
     EXPECT_FALSE(MenuBar1::implicitInstance);
     EXPECT_EQ(fileMenusWhenFailing, 1) << "the File menu was built before the failure";
     EXPECT_TRUE(failedBar.expired()) << "the half-built bar is dropped";
 
-    MenuBar1::beforeEditMenu = nullptr;
+    test_hooks::beforeEditMenu = nullptr;
     Ref<MenuBar1> bar = MenuBar1::MenuBar1_();
     EXPECT_EQ(MenuBar1::implicitInstance, bar);
     EXPECT_EQ(bar->Count(), 2);

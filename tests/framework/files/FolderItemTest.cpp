@@ -206,7 +206,7 @@ TEST(FolderItemPath, NameParentAndChildWorkOnThePathAsGiven) {
         EXPECT_FALSE(FolderItem::fromPath("/a")->Child(notAName));
 }
 
-TEST(FolderItemPath, ExistsAndIsDirectoryLookAtTheEntry) {
+TEST(FolderItemPath, ExistsLooksAtTheEntryItself) {
     TempFolder folder;
     folder.write("file", "");
     folder.makeFolder("folder");
@@ -216,15 +216,11 @@ TEST(FolderItemPath, ExistsAndIsDirectoryLookAtTheEntry) {
     struct Case {
         const char* name;
         bool exists;
-        bool isDirectory;
     };
-    for (const Case& c :
-         {Case{"file", true, false}, Case{"folder", true, true}, Case{"link", true, true},
-          Case{"dangling", true, false}, Case{"missing", false, false}}) {
+    for (const Case& c : {Case{"file", true}, Case{"folder", true}, Case{"link", true},
+                          Case{"dangling", true}, Case{"missing", false}}) {
         SCOPED_TRACE(c.name);
-        auto entry = FolderItem::fromPath(folder.pathOf(c.name));
-        EXPECT_EQ(entry->Exists(), c.exists);
-        EXPECT_EQ(entry->IsDirectory(), c.isDirectory);
+        EXPECT_EQ(FolderItem::fromPath(folder.pathOf(c.name))->Exists(), c.exists);
     }
     auto missing = FolderItem::fromPath(folder.pathOf("missing"));
     missing->Exists();

@@ -14,7 +14,6 @@ TEST(Delegate, WeakDelegateCallsItsTargetWhileItLivesThenRaisesNilObjectExceptio
     auto circle = fw::makeRef<Circle>();
     std::weak_ptr<Circle> observer = circle.weak();
     Delegate chase = Delegate::to<&Circle::chase>(circle, true, "%%o<Shape>");
-    EXPECT_TRUE(chase.isWeak());
     EXPECT_EQ(chase.signature(), "%%o<Shape>");
 
     auto prey = fw::makeRef<Shape>();
@@ -30,7 +29,6 @@ TEST(Delegate, StrongDelegateKeepsItsTargetAlive) {
     auto circle = fw::makeRef<Circle>();
     std::weak_ptr<Circle> observer = circle.weak();
     Delegate draw = Delegate::to<&Shape::draw>(circle, false, "%%");
-    EXPECT_FALSE(draw.isWeak());
     circle = nullptr;
 
     ASSERT_FALSE(observer.expired());

@@ -1,3 +1,5 @@
+// The class table of Application: the names of its methods, events and properties that
+// reflection lists. The application object has no behaviour of its own in this framework.
 #include "Application.h"
 
 namespace fw {

@@ -1,0 +1,144 @@
+// The class table of Window: the names of its methods, events and properties that reflection
+// lists, and the properties that a window's layout record sets.
+#include "Window.h"
+
+namespace fw {
+
+const ClassTable& Window::lookup() {
+    static const ClassTable& table =
+        ClassBuilder("Window")
+            .declaredMethods({"AcceptFileDrop",
+                              "AcceptMacDataDrop",
+                              "AcceptPictureDrop",
+                              "AcceptRawDataDrop",
+                              "AcceptTextDrop",
+                              "Close",
+                              "Constructor",
+                              "Control",
+                              "DrawInto",
+                              "FocusNext",
+                              "FocusPrevious",
+                              "Hide",
+                              "Maximize",
+                              "Minimize",
+                              "Operator_Convert",
+                              "Refresh",
+                              "RefreshRect",
+                              "Restore",
+                              "SetFocus",
+                              "Show",
+                              "ShowModal",
+                              "ShowModalWithin",
+                              "ShowWithin",
+                              "TrueWindow",
+                              "UpdateNow",
+                              "Window",
+                              "_AddControl",
+                              "_AddMenuHandler",
+                              "_CallActivated",
+                              "_CallDeactivated",
+                              "_CallMouseDown",
+                              "_CallMoved",
+                              "_CallResized",
+                              "_CallResizing",
+                              "_ControlByName",
+                              "_ControlByNameIndex",
+                              "_EnableMenuItems",
+                              "_HandleMenuCommand",
+                              "_KeyDown",
+                              "_MouseEnter",
+                              "_MouseExit",
+                              "_MouseMove",
+                              "_MouseWheel",
+                              "_Move",
+                              "_Paint",
+                              "_RemoveControl",
+                              "_UnifiedClose",
+                              "_Update",
+                              "__DependencyList",
+                              "__New"})
+            .events({"Activate",
+                     "AddMenuHandlers",
+                     "CancelClose",
+                     "Close",
+                     "ConstructContextualMenu",
+                     "ContentsChanged",
+                     "ContextualMenuAction",
+                     "CreateControls",
+                     "Deactivate",
+                     "DragEnter",
+                     "DragExit",
+                     "DragOver",
+                     "DropObject",
+                     "EnableMenuItems",
+                     "KeyDown",
+                     "KeyUp",
+                     "Layout",
+                     "Maximize",
+                     "Minimize",
+                     "MouseDown",
+                     "MouseDrag",
+                     "MouseEnter",
+                     "MouseExit",
+                     "MouseMove",
+                     "MouseUp",
+                     "MouseWheel",
+                     "Moved",
+                     "Open",
+                     "Paint",
+                     "Resized",
+                     "Resizing",
+                     "Restore",
+                     "SetupBindings"})
+            // Changes nothing here: 0 leaves the placing of the window to the window manager.
+            .property(storedProperty("Placement", ValueType::Int32))
+            .property(property("Width", &Window::setWidth))
+            .property(property("Height", &Window::setHeight))
+            .property(propertyThenUpdate("MinWidth", ValueType::Int32, &Window::updateSizeLimits))
+            .property(propertyThenUpdate("MinHeight", ValueType::Int32, &Window::updateSizeLimits))
+            .property(propertyThenUpdate("MaxWidth", ValueType::Int32, &Window::updateSizeLimits))
+            .property(propertyThenUpdate("MaxHeight", ValueType::Int32, &Window::updateSizeLimits))
+            // Changes nothing here: 0 is the plain document window.
+            .property(storedProperty("Frame", ValueType::Int32))
+            // Changes nothing here: the desktop composes the window's drawing itself.
+            .property(storedProperty("Composite", ValueType::Boolean))
+            // Change nothing here: the record asks for no colour of its own, and the backdrop
+            // covers the window.
+            .property(storedProperty("HasBackColor", ValueType::Boolean))
+            .property(storedProperty("BackColor", ValueType::Colour))
+            .property(property("Title", &Window::setTitle))
+            .property(property("Visible", &Window::setVisible))
+            // Changes nothing here: the record does not ask for the full screen.
+            .property(storedProperty("FullScreen", ValueType::Boolean))
+            .property(property("MenuBarVisible", &Window::setMenuBarVisible))
+            .property(
+                propertyThenUpdate("CloseButton", ValueType::Boolean, &Window::updateWindowFlags))
+            .property(
+                propertyThenUpdate("Resizeable", ValueType::Boolean, &Window::updateSizeLimits))
+            // Changes nothing here: the controls follow a resize as it happens.
+            .property(storedProperty("LiveResize", ValueType::Boolean))
+            .property(propertyThenUpdate("MaximizeButton", ValueType::Boolean,
+                                         &Window::updateWindowFlags))
+            .property(propertyThenUpdate("MinimizeButton", ValueType::Boolean,
+                                         &Window::updateWindowFlags))
+            // Changes nothing here: a window kind of another system.
+            .property(storedProperty("MacProcId", ValueType::Int32))
+            .property(storedProperty("Backdrop", ValueType::Object))
+            .property(storedProperty("MenuBar", ValueType::Object))
+            .property(storedProperty("Left", ValueType::Int32))
+            .property(storedProperty("Top", ValueType::Int32))
+            .property(storedProperty("MouseCursor", ValueType::Object))
+            .property(storedProperty("Focus", ValueType::Object))
+            .property(storedProperty("ContentsChanged", ValueType::Boolean))
+            .property(storedProperty("DockItem", ValueType::Object))
+            .property(storedProperty("AcceptFocus", ValueType::Boolean))
+            .readOnlyProperties({"ActiveControl", "Bounds", "CancelButton", "ContentBounds",
+                                 "ControlCount", "DefaultButton", "Graphics", "Handle", "IsActive",
+                                 "IsFrontmost", "Modal", "MouseX", "MouseY", "Parent",
+                                 "ScaleFactor", "TitleBarHeight", "ToolbarHeight", "Type",
+                                 "WindowID"})
+            .build();
+    return table;
+}
+
+} // namespace fw
