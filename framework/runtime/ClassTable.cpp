@@ -24,6 +24,13 @@ const EventRecord* ClassTable::event(std::string_view eventName) const {
     return found == events.end() ? nullptr : &*found;
 }
 
+Variant raiseClassEvent(Object& object, std::string_view eventName, const ObjectArray& arguments) {
+    const EventRecord* event = object.classTable().event(eventName);
+    if (!event || !event->implementation)
+        return {};
+    return event->implementation(&object, &arguments);
+}
+
 const PropertyDef* ClassTable::property(std::string_view propertyName) const {
     auto sameIgnoringCase = [&](const PropertyDef& p) {
         return std::equal(

@@ -72,6 +72,10 @@ struct ClassTable {
     const PropertyDef* property(std::string_view propertyName) const;
 };
 
+// Raises an event of the object's class: calls the implementation that the class table records
+// for it with the arguments and answers its result; nothing when the class does not implement it.
+Variant raiseClassEvent(Object& object, std::string_view eventName, const ObjectArray& arguments);
+
 // Tests only: the names of the classes registered so far, in registration order.
 const std::vector<std::string>& registeredClasses();
 

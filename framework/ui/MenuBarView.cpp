@@ -56,6 +56,13 @@ QList<QKeySequence> shortcutsOf(const MenuItem& item) {
     return shortcuts;
 }
 
+// Raises the item's Action event where its class implements it (Quit quits); true when that
+// handled the command.
+bool answersActionItself(MenuItem& item) {
+    Variant answer = raiseClassEvent(item, "Action", {});
+    return std::holds_alternative<bool>(answer) && std::get<bool>(answer);
+}
+
 } // namespace
 
 MenuBarView::MenuBarView(Ref<MenuBar> bar, MenuCommandTarget& target)
@@ -148,7 +155,7 @@ bool MenuBarView::shouldEnable(const MenuItem& item) const {
 
 void MenuBarView::choose(MenuItem& item) {
     guarded([&] {
-        if (target_.handleMenuCommand(item) || item.Event_Action())
+        if (target_.handleMenuCommand(item) || answersActionItself(item))
             return;
         if (auto command = editCommandNamed(item.Name()))
             perform(*command, QApplication::focusWidget());

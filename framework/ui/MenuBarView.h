@@ -29,9 +29,10 @@ public:
 
 // Shows a MenuBar as a Qt menu bar. Each item on the bar is a menu titled with its Text; inside
 // a menu an item with the text "-" is a separator and an item with sub-items a submenu.
-// Choosing an item asks the target first, then the item's own action (Quit quits), then, for the
-// standard Edit items, acts on the text field that has the focus. Every action keeps its place
-// (no platform role), so Qt moves no item to another menu.
+// Choosing an item asks the target first, then raises the item's Action event where its class
+// implements it (Quit quits), then, for the standard Edit items, acts on the text field that has
+// the focus. Every action keeps its place (no platform role), so Qt moves no item to another
+// menu.
 //
 // The view owns its QMenuBar until the window's widget takes it as a child; the target must
 // outlive the view.

@@ -12,7 +12,7 @@ namespace fw {
 
 // A menu item: a menu on a bar, a command in a menu, or a separator (the text "-"). Code finds
 // an item by its Name; the item holds its sub-items in display order. Events: Action (the item
-// is chosen) and EnableMenu.
+// is chosen; a class that answers it itself implements it in its class table) and EnableMenu.
 class MenuItem : public Object {
     FW_OBJECT
 public:
@@ -58,9 +58,6 @@ public:
     Ref<MenuItem> Child(std::string_view name) const;
     // The first item of that name at any level below this one (depth first), or nil.
     Ref<MenuItem> Lookup(std::string_view name) const;
-
-    // What choosing the item does by itself; false when it does nothing.
-    virtual bool Event_Action() { return false; }
 
 private:
     std::string name_;

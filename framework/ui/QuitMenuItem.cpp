@@ -7,6 +7,7 @@ namespace fw {
 
 const ClassTable& QuitMenuItem::lookup() {
     static const ClassTable& table = ClassBuilder("QuitMenuItem", &MenuItem::lookup())
+                                         // The method's own entry and record are for reflection.
                                          .method<&QuitMenuItem::Event_Action>("Event_Action")
                                          .implement<&QuitMenuItem::Event_Action>("Action")
                                          .build();

@@ -8,8 +8,9 @@ namespace fw {
 class QuitMenuItem : public MenuItem {
     FW_OBJECT
 public:
-    // Hands the item to the runtime's quit action and answers that action's result.
-    bool Event_Action() override;
+    // The class's implementation of the Action event: hands the item to the runtime's quit action
+    // and answers that action's result.
+    bool Event_Action();
 };
 
 } // namespace fw

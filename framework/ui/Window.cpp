@@ -114,9 +114,7 @@ void Window::focusFirstField() {
 
 void Window::raiseEvent(std::string_view name, const ObjectArray& arguments) {
     traceRuntime(classTable().name + " raises " + std::string(name));
-    const EventRecord* event = classTable().event(name);
-    if (event && event->implementation)
-        event->implementation(this, &arguments);
+    raiseClassEvent(*this, name, arguments);
 }
 
 void Window::addControl(const std::string& name, const Ref<Control>& control) {

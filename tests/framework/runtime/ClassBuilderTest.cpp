@@ -117,6 +117,18 @@ TEST(ClassBuilder, EventsAreInheritedInOrderAndImplementedOnesAreCallable) {
     EXPECT_EQ(circleTable.event("Resize"), nullptr);
 }
 
+// Raising an event goes through the object's own class table: an event that the class does not
+// implement, or does not have, calls nothing.
+TEST(ClassEvent, RaisingCallsTheImplementationOfTheObjectsOwnClassOnly) {
+    auto circle = fw::makeRef<Circle>();
+    fw::Object& object = *circle;
+    for (const char* notImplemented : {"Open", "Paint", "Resize"})
+        EXPECT_EQ(fw::raiseClassEvent(object, notImplemented, {}), fw::Variant()) << notImplemented;
+    EXPECT_FALSE(circle->closed);
+    EXPECT_EQ(fw::raiseClassEvent(object, "Close", {}), fw::Variant());
+    EXPECT_TRUE(circle->closed);
+}
+
 TEST(ClassBuilder, RefusesToImplementAnUndeclaredEventOrOverrideAMissingMethod) {
     fw::ClassBuilder builder("Square", &Shape::lookup());
     EXPECT_THROW(builder.implement<&Shape::layout>("Resize"), std::logic_error);

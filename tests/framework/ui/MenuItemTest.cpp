@@ -189,18 +189,14 @@ TEST(MenuClassTablesTest, SubclassesAreMenuItems) {
     EXPECT_EQ(quit.members.back().signature, "%b%");
 }
 
-// The Quit item's action, whether called directly or raised as its Action event, hands the
-// item to the runtime's quit action: the running event loop ends with status 0.
+// The Quit item's action, whether called directly or raised as its Action event (as the menu bar
+// raises it), hands the item to the runtime's quit action: the running event loop ends with
+// status 0.
 TEST(QuitMenuItemTest, ActionQuitsTheRunningEventLoop) {
     auto quit = makeRef<QuitMenuItem>();
     const std::vector<std::pair<const char*, std::function<bool()>>> ways = {
         {"Event_Action", [&] { return quit->Event_Action(); }},
-        {"Action event",
-         [&] {
-             Variant answer =
-                 quit->classTable().event("Action")->implementation(quit.get(), nullptr);
-             return std::get<bool>(answer);
-         }},
+        {"Action event", [&] { return std::get<bool>(raiseClassEvent(*quit, "Action", {})); }},
     };
     for (const auto& [way, act] : ways) {
         std::vector<std::string> trace;
@@ -218,9 +214,12 @@ TEST(QuitMenuItemTest, ActionQuitsTheRunningEventLoop) {
 }
 
 TEST(QuitMenuItemTest, PlainItemsDoNothingByThemselves) {
-    EXPECT_FALSE(makeRef<MenuItem>()->Event_Action());
-    EXPECT_FALSE(makeRef<ApplicationMenuItem>()->Event_Action());
-    EXPECT_FALSE(MenuItem::lookup().event("Action")->implementation);
+    for (const Ref<MenuItem>& item :
+         {Ref<MenuItem>(makeRef<MenuItem>()), Ref<MenuItem>(makeRef<ApplicationMenuItem>()),
+          Ref<MenuItem>(makeRef<MenuBar>())}) {
+        EXPECT_FALSE(item->classTable().event("Action")->implementation) << item->classTable().name;
+        EXPECT_EQ(raiseClassEvent(*item, "Action", {}), Variant()) << item->classTable().name;
+    }
 }
 
 } // namespace
