@@ -103,7 +103,7 @@ ClassBuilder& ClassBuilder::property(PropertyDef property) {
 
 ClassBuilder& ClassBuilder::readOnlyProperties(std::initializer_list<const char*> names) {
     for (const char* name : names)
-        property(PropertyDef{name, ValueType::Object, {}});
+        property(PropertyDef{name, ValueType::Object, {}, {}});
     return *this;
 }
 

@@ -45,11 +45,13 @@ struct MemberRecord {
     const Attribute* attribute(std::string_view attributeName) const;
 };
 
-// A property of a class. Its setter takes a value of its type; a read-only property has none.
+// A property of a class. Its setter takes a value of its type and its getter gives one; a
+// read-only property has no setter, and a property that reflection only lists has no getter.
 struct PropertyDef {
     std::string name;
     ValueType type = ValueType::Int32;
     std::function<void(Object&, const PropertyValue&)> set;
+    std::function<PropertyValue(const Object&)> get;
 };
 
 struct EventRecord {

@@ -9,17 +9,13 @@
 
 namespace fw {
 
-// An object with named properties (a window or a control). Every property that is set keeps its
-// value here, so that each can be read back; a property with an effect also applies it.
+// An object with named properties (a window or a control). A property with an effect is read
+// and changed through the class's getter and setter, so its value lives in one place; only a
+// property that changes nothing keeps its value here.
 class Component : public Object {
 public:
     const PropertyValue* storedValue(std::string_view name) const;
     void storeValue(const std::string& name, const PropertyValue& value);
-
-    template <class T> T value(std::string_view name, T fallback = {}) const {
-        const PropertyValue* stored = storedValue(name);
-        return stored ? std::get<T>(*stored) : fallback;
-    }
 
 private:
     std::map<std::string, PropertyValue, std::less<>> values_;
@@ -36,27 +32,22 @@ template <class V> constexpr ValueType valueTypeOf() {
         return ValueType::String;
 }
 
-// A property whose value is only kept: it has no effect in this framework.
+// A property whose value is only kept: it has no effect in this framework. Before it is set it
+// reads as its type's zero; a property of objects reads nothing.
 PropertyDef storedProperty(const char* name, ValueType type);
 
-// A property that is kept and applied through the class's setter.
-template <class C, class V> PropertyDef property(const char* name, void (C::*setter)(V)) {
+// A property that the class reads through its getter and changes through its setter.
+template <class C, class G, class V>
+PropertyDef property(const char* name, G (C::*getter)() const, void (C::*setter)(V)) {
     using Value = std::remove_cvref_t<V>;
-    return PropertyDef{name, valueTypeOf<Value>(), [name, setter](Object& object, const auto& v) {
-                           auto& self = static_cast<C&>(object);
-                           self.storeValue(name, v);
-                           (self.*setter)(std::get<Value>(v));
-                       }};
-}
-
-// A property that is kept, after which the class brings its widget up to date from the kept
-// values (for properties that only count together with others).
-template <class C>
-PropertyDef propertyThenUpdate(const char* name, ValueType type, void (C::*update)()) {
-    return PropertyDef{name, type, [name, update](Object& object, const PropertyValue& value) {
-                           auto& self = static_cast<C&>(object);
-                           self.storeValue(name, value);
-                           (self.*update)();
+    static_assert(std::is_same_v<std::remove_cvref_t<G>, Value>,
+                  "a property's getter gives what its setter takes");
+    return PropertyDef{name, valueTypeOf<Value>(),
+                       [setter](Object& object, const PropertyValue& value) {
+                           (static_cast<C&>(object).*setter)(std::get<Value>(value));
+                       },
+                       [getter](const Object& object) -> PropertyValue {
+                           return Value((static_cast<const C&>(object).*getter)());
                        }};
 }
 

@@ -74,31 +74,32 @@ const ClassTable& RectControl::lookup() {
 }
 
 void addRectControlProperties(ClassBuilder& builder) {
+    using C = RectControl;
     builder
-        .property(property("Name", &Control::setName))
+        .property(property("Name", &Control::name, &Control::setName))
         // Changes nothing here: every control is found by its name alone.
         .property(storedProperty("Index", ValueType::Int32))
-        .property(property("Left", &RectControl::setLeft))
-        .property(property("Top", &RectControl::setTop))
-        .property(property("Width", &RectControl::setWidth))
-        .property(property("Height", &RectControl::setHeight))
-        .property(property("LockLeft", &RectControl::setLockLeft))
-        .property(property("LockTop", &RectControl::setLockTop))
-        .property(property("LockRight", &RectControl::setLockRight))
-        .property(property("LockBottom", &RectControl::setLockBottom))
-        .property(property("TabPanelIndex", &RectControl::setTabPanelIndex))
-        .property(property("InitialParent", &RectControl::setInitialParent))
-        .property(property("TabIndex", &RectControl::setTabIndex))
-        .property(property("TabStop", &RectControl::setTabStop))
-        .property(property("Enabled", &RectControl::setEnabled))
-        .property(property("Visible", &RectControl::setVisible))
-        .property(property("HelpTag", &RectControl::setHelpTag))
+        .property(property("Left", &C::left, &C::setLeft))
+        .property(property("Top", &C::top, &C::setTop))
+        .property(property("Width", &C::width, &C::setWidth))
+        .property(property("Height", &C::height, &C::setHeight))
+        .property(property("LockLeft", &C::lockLeft, &C::setLockLeft))
+        .property(property("LockTop", &C::lockTop, &C::setLockTop))
+        .property(property("LockRight", &C::lockRight, &C::setLockRight))
+        .property(property("LockBottom", &C::lockBottom, &C::setLockBottom))
+        .property(property("TabPanelIndex", &C::page, &C::setTabPanelIndex))
+        .property(property("InitialParent", &C::initialParent, &C::setInitialParent))
+        .property(property("TabIndex", &C::tabIndex, &C::setTabIndex))
+        .property(property("TabStop", &C::tabStop, &C::setTabStop))
+        .property(property("Enabled", &C::enabled, &C::setEnabled))
+        .property(property("Visible", &C::visible, &C::setVisible))
+        .property(property("HelpTag", &C::helpTag, &C::setHelpTag))
         // Changes nothing here: the desktop's style draws the controls of an inactive window.
         .property(storedProperty("AutoDeactivate", ValueType::Boolean))
-        .property(property("TextFont", &RectControl::setTextFont))
-        .property(property("Bold", &RectControl::setBold))
-        .property(property("Italic", &RectControl::setItalic))
-        .property(property("Underline", &RectControl::setUnderline))
+        .property(property("TextFont", &C::textFont, &C::setTextFont))
+        .property(property("Bold", &C::bold, &C::setBold))
+        .property(property("Italic", &C::italic, &C::setItalic))
+        .property(property("Underline", &C::underline, &C::setUnderline))
         // Change nothing here: no control is bound to a database.
         .property(storedProperty("DataSource", ValueType::String))
         .property(storedProperty("DataField", ValueType::String));
@@ -153,6 +154,10 @@ void RectControl::setInitialParent(const std::string& containerName) {
     containerControl->adopt(*this);
 }
 
+std::string RectControl::initialParent() const {
+    return container_ ? container_->name() : std::string();
+}
+
 void RectControl::adopt(RectControl& child) {
     child.container_ = this;
     children_.push_back(child.weak_from_this());
@@ -182,7 +187,6 @@ bool RectControl::takesTab() const {
 
 void RectControl::setEnabled(bool enabled) {
     uiTrap();
-    storeValue("Enabled", enabled);
     if (widget_)
         widget_->setEnabled(enabled);
 }
@@ -220,6 +224,10 @@ void RectControl::setHelpTag(const std::string& helpTag) {
     widget_->setToolTip(wrappingToolTip(text));
     for (QWidget* described : {widget_.data(), focusTarget()})
         described->setAccessibleDescription(text);
+}
+
+std::string RectControl::helpTag() const {
+    return widget_ ? widget_->accessibleDescription().toStdString() : std::string();
 }
 
 void RectControl::setTextFont(const std::string& family) {
@@ -272,6 +280,10 @@ void RectControl::applyFont() {
 
 QColor qColor(const Colour& colour) {
     return QColor(colour.red, colour.green, colour.blue);
+}
+
+Colour recordColour(const QColor& colour) {
+    return Colour{uint8_t(colour.red()), uint8_t(colour.green()), uint8_t(colour.blue())};
 }
 
 QRect RectControl::bounds() const {

@@ -78,6 +78,24 @@ public:
     void setTextSize(float size);
     void setTextUnit(uint8_t unit);
 
+    // The rectangle that the control was given, before its locks follow a resize.
+    int32_t left() const { return designRect_.left(); }
+    int32_t top() const { return designRect_.top(); }
+    int32_t width() const { return designRect_.width(); }
+    int32_t height() const { return designRect_.height(); }
+    bool lockLeft() const { return locks_.left; }
+    bool lockTop() const { return locks_.top; }
+    bool lockRight() const { return locks_.right; }
+    bool lockBottom() const { return locks_.bottom; }
+    // The name of the container that holds the control; empty for none.
+    std::string initialParent() const;
+    bool tabStop() const { return tabStop_; }
+    std::string helpTag() const;
+    const std::string& textFont() const { return fontFamily_; }
+    bool bold() const { return bold_; }
+    bool italic() const { return italic_; }
+    bool underline() const { return underline_; }
+
     bool enabled() const;
     bool visible() const { return visible_; }
     // Whether the control shows: visible, in a shown container, on the page shown.
@@ -142,8 +160,9 @@ private:
     bool bold_ = false, italic_ = false, underline_ = false;
 };
 
-// A record's colour as Qt takes it.
+// A record's colour as Qt takes it, and a Qt colour as a record gives it.
 QColor qColor(const Colour& colour);
+Colour recordColour(const QColor& colour);
 
 // The properties that every rectangle control's layout record carries.
 void addRectControlProperties(ClassBuilder& builder);

@@ -18,9 +18,10 @@ QColor textColourOver(const QImage& backdrop) {
 } // namespace
 
 const ClassTable& GroupBox::lookup() {
-    static const ClassTable& table = ClassBuilder("GroupBox", &RectControl::lookup())
-                                         .property(property("Caption", &GroupBox::setCaption))
-                                         .build();
+    static const ClassTable& table =
+        ClassBuilder("GroupBox", &RectControl::lookup())
+            .property(property("Caption", &GroupBox::caption, &GroupBox::setCaption))
+            .build();
     return table;
 }
 
@@ -30,6 +31,10 @@ QWidget* GroupBox::createWidget(QWidget* parent) {
 
 void GroupBox::setCaption(const std::string& caption) {
     static_cast<QGroupBox*>(widget())->setTitle(QString::fromStdString(caption));
+}
+
+std::string GroupBox::caption() const {
+    return static_cast<QGroupBox*>(widget())->title().toStdString();
 }
 
 void GroupBox::followBackdrop() {

@@ -10,10 +10,10 @@ namespace fw {
 const ClassTable& Label::lookup() {
     static const ClassTable& table =
         ClassBuilder("Label", &RectControl::lookup())
-            .property(property("Text", &Label::setText))
-            .property(property("TextAlign", &Label::setTextAlign))
-            .property(propertyThenUpdate("TextColor", ValueType::Colour, &Label::applyTextColor))
-            .property(property("MultiLine", &Label::setMultiLine))
+            .property(property("Text", &Label::text, &Label::setText))
+            .property(property("TextAlign", &Label::textAlign, &Label::setTextAlign))
+            .property(property("TextColor", &Label::textColor, &Label::setTextColor))
+            .property(property("MultiLine", &Label::multiLine, &Label::setMultiLine))
             // Changes nothing here: the records make no label selectable.
             .property(storedProperty("Selectable", ValueType::Boolean))
             // Changes nothing here: a label always lets what lies beneath it show through.
@@ -44,18 +44,21 @@ void Label::setTextAlign(int32_t alignment) {
     static constexpr Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignHCenter,
                                                    Qt::AlignRight};
     Qt::Alignment chosen = alignment >= 0 && alignment < 4 ? horizontal[alignment] : Qt::AlignLeft;
+    textAlign_ = alignment;
     labelWidget()->setAlignment(chosen | Qt::AlignVCenter);
     requestPaint();
 }
 
-// The record's colour where the label is enabled; a disabled label looks disabled.
-void Label::applyTextColor() {
+void Label::setTextColor(const Colour& colour) {
     QPalette palette = labelWidget()->palette();
-    const Colour colour = value<Colour>("TextColor");
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         palette.setColor(group, QPalette::WindowText, qColor(colour));
     labelWidget()->setPalette(palette);
     requestPaint();
+}
+
+Colour Label::textColor() const {
+    return recordColour(labelWidget()->palette().color(QPalette::Active, QPalette::WindowText));
 }
 
 void Label::setElided(bool elided) {
@@ -66,6 +69,10 @@ void Label::setElided(bool elided) {
 void Label::setMultiLine(bool multiLine) {
     labelWidget()->setWordWrap(multiLine);
     requestPaint();
+}
+
+bool Label::multiLine() const {
+    return labelWidget()->wordWrap();
 }
 
 } // namespace fw

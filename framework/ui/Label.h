@@ -13,18 +13,25 @@ public:
     // Replaces the text; the label repaints with the next paint unless refreshed.
     void setText(const std::string& text);
     const std::string& text() const;
+    // 0 and 1 align left, 2 centres, 3 aligns right.
     void setTextAlign(int32_t alignment);
+    int32_t textAlign() const { return textAlign_; }
+    // The text's colour where the label is enabled; a disabled label looks disabled.
+    void setTextColor(const Colour& colour);
+    Colour textColor() const;
     void setMultiLine(bool multiLine);
+    bool multiLine() const;
     // Whether a line too long for the label ends in "…" instead of being cut off.
     void setElided(bool elided);
-    // Brings the text's colour up to date with TextColor.
-    void applyTextColor();
 
 protected:
     QWidget* createWidget(QWidget* parent) override;
 
 private:
     LabelWidget* labelWidget() const;
+
+    // Kept as given: the widget aligns 0 and 1 alike.
+    int32_t textAlign_ = 0;
 };
 
 } // namespace fw

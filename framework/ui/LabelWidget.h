@@ -25,6 +25,7 @@ public:
     void setText(std::string_view text);
     void setAlignment(Qt::Alignment alignment) { alignment_ = alignment; }
     void setWordWrap(bool wrap) { wordWrap_ = wrap; }
+    bool wordWrap() const { return wordWrap_; }
     // Whether a line too long for the widget ends in "…" instead of being cut off.
     void setElided(bool elided) { elided_ = elided; }
     // The text as the widget draws it.

@@ -17,9 +17,12 @@ template <auto Setter> PropertyDef writable(const char* name) {
     using Value = std::remove_cvref_t<
         std::tuple_element_t<0, typename MethodTraits<decltype(Setter)>::Parameters>>;
     constexpr ValueType type = std::is_same_v<Value, bool> ? ValueType::Boolean : ValueType::String;
-    return PropertyDef{name, type, [](Object& object, const PropertyValue& value) {
+    return PropertyDef{name,
+                       type,
+                       [](Object& object, const PropertyValue& value) {
                            (static_cast<MenuItem&>(object).*Setter)(std::get<Value>(value));
-                       }};
+                       },
+                       {}};
 }
 
 } // namespace

@@ -6,10 +6,11 @@
 namespace fw {
 
 const ClassTable& ProgressBar::lookup() {
-    static const ClassTable& table = ClassBuilder("ProgressBar", &RectControl::lookup())
-                                         .property(property("Value", &ProgressBar::setValue))
-                                         .property(property("Maximum", &ProgressBar::setMaximum))
-                                         .build();
+    static const ClassTable& table =
+        ClassBuilder("ProgressBar", &RectControl::lookup())
+            .property(property("Value", &ProgressBar::value, &ProgressBar::setValue))
+            .property(property("Maximum", &ProgressBar::maximum, &ProgressBar::setMaximum))
+            .build();
     return table;
 }
 

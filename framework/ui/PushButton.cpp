@@ -25,16 +25,17 @@ protected:
 } // namespace
 
 const ClassTable& PushButton::lookup() {
-    static const ClassTable& table = ClassBuilder("PushButton", &RectControl::lookup())
-                                         .event("Action")
-                                         .property(property("Caption", &PushButton::setCaption))
-                                         .property(property("Default", &PushButton::setDefault))
-                                         // Changes nothing here: no button of the records is a
-                                         // cancel button, which Escape would press.
-                                         .property(storedProperty("Cancel", ValueType::Boolean))
-                                         // Changes nothing here: 0 is the plain push button.
-                                         .property(storedProperty("ButtonStyle", ValueType::Int32))
-                                         .build();
+    static const ClassTable& table =
+        ClassBuilder("PushButton", &RectControl::lookup())
+            .event("Action")
+            .property(property("Caption", &PushButton::caption, &PushButton::setCaption))
+            .property(property("Default", &PushButton::isDefault, &PushButton::setDefault))
+            // Changes nothing here: no button of the records is a
+            // cancel button, which Escape would press.
+            .property(storedProperty("Cancel", ValueType::Boolean))
+            // Changes nothing here: 0 is the plain push button.
+            .property(storedProperty("ButtonStyle", ValueType::Int32))
+            .build();
     return table;
 }
 
@@ -55,6 +56,10 @@ std::string PushButton::caption() const {
 
 void PushButton::setDefault(bool isDefault) {
     static_cast<QPushButton*>(widget())->setDefault(isDefault);
+}
+
+bool PushButton::isDefault() const {
+    return static_cast<QPushButton*>(widget())->isDefault();
 }
 
 } // namespace fw

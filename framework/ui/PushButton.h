@@ -11,6 +11,7 @@ public:
     void setCaption(const std::string& caption);
     std::string caption() const;
     void setDefault(bool isDefault);
+    bool isDefault() const;
 
 protected:
     QWidget* createWidget(QWidget* parent) override;

@@ -9,10 +9,11 @@ const ClassTable& TabPanel::lookup() {
         static const ClassTable& pagePanel =
             ClassBuilder("PagePanel", &RectControl::lookup()).event("Change").build();
         return ClassBuilder("TabPanel", &pagePanel)
-            .property(property("TabDefinition", &TabPanel::setTabDefinition))
+            .property(
+                property("TabDefinition", &TabPanel::tabDefinition, &TabPanel::setTabDefinition))
             // Changes nothing here: the records ask for tabs of the usual size.
             .property(storedProperty("SmallTabs", ValueType::Boolean))
-            .property(property("Value", &TabPanel::setValue))
+            .property(property("Value", &TabPanel::value, &TabPanel::setValue))
             .build();
     }();
     return table;
@@ -36,6 +37,13 @@ void TabPanel::setTabDefinition(const std::string& captions) {
     tabs()->clear();
     for (const QString& caption : QString::fromStdString(captions).split(QChar('\r')))
         tabs()->addTab(new QWidget, caption);
+}
+
+std::string TabPanel::tabDefinition() const {
+    QStringList captions;
+    for (int page = 0; page < tabs()->count(); ++page)
+        captions << tabs()->tabText(page);
+    return captions.join(QChar('\r')).toStdString();
 }
 
 void TabPanel::setValue(int32_t page) {

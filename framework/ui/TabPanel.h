@@ -14,6 +14,7 @@ class TabPanel : public RectControl {
 public:
     // The tab captions, one per page, separated by CR.
     void setTabDefinition(const std::string& captions);
+    std::string tabDefinition() const;
     // The page shown, counted from 0.
     void setValue(int32_t page);
     int32_t value() const;

@@ -16,16 +16,17 @@ const ClassTable& TextArea::lookup() {
                 .events({"KeyDown", "LostFocus", "GotFocus", "SelChange", "TextChange"})
                 .build();
         ClassBuilder builder("TextArea", &textEdit);
-        builder.property(property("Text", &TextArea::setText))
-            .property(property("MultiLine", &TextArea::setMultiLine))
-            .property(property("LimitText", &TextArea::setLimitText))
-            .property(property("ReadOnly", &TextArea::setReadOnly))
-            .property(property("ScrollBarVertical", &TextArea::setScrollBarVertical))
-            .property(property("AcceptTabs", &TextArea::setAcceptTabs))
-            .property(propertyThenUpdate("TextColor", ValueType::Colour, &TextArea::applyColours))
-            .property(propertyThenUpdate("BackColor", ValueType::Colour, &TextArea::applyColours))
+        using C = TextArea;
+        builder.property(property("Text", &C::Text, &C::setText))
+            .property(property("MultiLine", &C::multiLine, &C::setMultiLine))
+            .property(property("LimitText", &C::limitText, &C::setLimitText))
+            .property(property("ReadOnly", &C::readOnly, &C::setReadOnly))
             .property(
-                propertyThenUpdate("HideSelection", ValueType::Boolean, &TextArea::applyColours))
+                property("ScrollBarVertical", &C::scrollBarVertical, &C::setScrollBarVertical))
+            .property(property("AcceptTabs", &C::acceptTabs, &C::setAcceptTabs))
+            .property(property("TextColor", &C::textColor, &C::setTextColor))
+            .property(property("BackColor", &C::backColor, &C::setBackColor))
+            .property(property("HideSelection", &C::hideSelection, &C::setHideSelection))
             // Changes nothing here: both editors draw their frame.
             .property(storedProperty("Border", ValueType::Boolean))
             // Changes nothing here: a multi-line field wraps its lines and never scrolls sideways.
@@ -135,20 +136,44 @@ void TextArea::setAcceptTabs(bool accept) {
     lines_->setTabChangesFocus(!accept);
 }
 
-// The record's colours where the field can be typed into (a disabled field looks disabled, in
-// the desktop's style). A hidden selection is drawn in those colours while the field has no
-// focus, where the editors use the inactive colours.
+bool TextArea::acceptTabs() const {
+    return !lines_->tabChangesFocus();
+}
+
+void TextArea::setTextColor(const Colour& colour) {
+    textColour_ = colour;
+    applyColours();
+}
+
+Colour TextArea::textColor() const {
+    return recordColour(lines_->palette().color(QPalette::Active, QPalette::Text));
+}
+
+void TextArea::setBackColor(const Colour& colour) {
+    backColour_ = colour;
+    applyColours();
+}
+
+Colour TextArea::backColor() const {
+    return recordColour(lines_->palette().color(QPalette::Active, QPalette::Base));
+}
+
+void TextArea::setHideSelection(bool hide) {
+    hideSelection_ = hide;
+    applyColours();
+}
+
+// The editors use the inactive colours while the field has no focus; a hidden selection is
+// drawn there in the field's own colours.
 void TextArea::applyColours() {
     QPalette palette = stack_->palette();
-    const auto text = storedValue("TextColor");
-    const auto back = storedValue("BackColor");
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        if (text)
-            palette.setColor(group, QPalette::Text, qColor(std::get<Colour>(*text)));
-        if (back)
-            palette.setColor(group, QPalette::Base, qColor(std::get<Colour>(*back)));
+        if (textColour_)
+            palette.setColor(group, QPalette::Text, qColor(*textColour_));
+        if (backColour_)
+            palette.setColor(group, QPalette::Base, qColor(*backColour_));
     }
-    if (value<bool>("HideSelection", false)) {
+    if (hideSelection_) {
         palette.setColor(QPalette::Inactive, QPalette::Highlight,
                          palette.color(QPalette::Inactive, QPalette::Base));
         palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
@@ -168,8 +193,16 @@ void TextArea::setReadOnly(bool readOnly) {
     lines_->setReadOnly(readOnly);
 }
 
+bool TextArea::readOnly() const {
+    return lines_->isReadOnly();
+}
+
 void TextArea::setScrollBarVertical(bool shown) {
     lines_->setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+bool TextArea::scrollBarVertical() const {
+    return lines_->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
 }
 
 void TextArea::setLineSpacing(double spacing) {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QLineEdit;
 class QPlainTextEdit;
 class QStackedWidget;
@@ -23,12 +25,23 @@ public:
     bool multiLine() const { return multiLine_; }
     // The most characters the field takes; 0 sets no limit.
     void setLimitText(int32_t limit);
+    int32_t limitText() const { return limit_; }
     void setReadOnly(bool readOnly);
+    bool readOnly() const;
     // Whether Tab types a tab; otherwise it moves the focus, as in a one-line field.
     void setAcceptTabs(bool accept);
-    // Brings the editors' colours up to date with TextColor, BackColor and HideSelection.
-    void applyColours();
+    bool acceptTabs() const;
+    // The colours where the field can be typed into (a disabled field looks disabled, in the
+    // desktop's style).
+    void setTextColor(const Colour& colour);
+    Colour textColor() const;
+    void setBackColor(const Colour& colour);
+    Colour backColor() const;
+    // Whether the selection is drawn as plain text while the field has no focus.
+    void setHideSelection(bool hide);
+    bool hideSelection() const { return hideSelection_; }
     void setScrollBarVertical(bool shown);
+    bool scrollBarVertical() const;
     void setLineSpacing(double spacing);
     // The field's name for the accessibility layer.
     void setAccessibleName(const QString& name);
@@ -40,6 +53,7 @@ protected:
 private:
     void textEdited();
     QString editorText() const;
+    void applyColours();
 
     QStackedWidget* stack_ = nullptr;
     QLineEdit* line_ = nullptr;
@@ -48,6 +62,11 @@ private:
     bool multiLine_ = true;
     int32_t limit_ = 0;
     double lineSpacing_ = 1.0;
+    // What the colour properties asked for: the editors' colours are made again from the
+    // desktop's each time one of them changes.
+    std::optional<Colour> textColour_;
+    std::optional<Colour> backColour_;
+    bool hideSelection_ = false;
     mutable std::string text_;
     mutable bool textKnown_ = false;
 };

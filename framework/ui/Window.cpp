@@ -29,7 +29,7 @@ std::vector<Ref<Window>>& windowList() {
 
 } // namespace
 
-Window::Window() = default;
+Window::Window() : maximumSize_(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) {}
 
 Window::~Window() {
     controls_.clear();
@@ -53,7 +53,7 @@ void Window::Constructor() {
     raiseEvent("Open", {});
     widget_->adjustSize();
     built_ = true;
-    if (value<bool>("Visible", true)) {
+    if (visibleWhenBuilt_) {
         widget_->show();
         focusFirstField();
     }
@@ -179,7 +179,7 @@ void Window::installMenuBarView() {
         return;
     menuBarView_ = std::make_unique<MenuBarView>(menuBar_, *this);
     widget_->columns()->setMenuBar(menuBarView_->widget());
-    setMenuBarVisible(value<bool>("MenuBarVisible", true));
+    setMenuBarVisible(menuBarVisible_);
 }
 
 void Window::closed() {
@@ -219,24 +219,56 @@ void Window::releaseOpenWindows() {
 
 void Window::setWidth(int32_t width) {
     if (content_)
-        content_->setDesignSize(QSize(width, value<int32_t>("Height", content_->height())));
+        content_->setDesignSize(QSize(width, content_->designSize().height()));
+}
+
+int32_t Window::width() const {
+    return content_ ? content_->designSize().width() : 0;
 }
 
 void Window::setHeight(int32_t height) {
     if (content_)
-        content_->setDesignSize(QSize(value<int32_t>("Width", content_->width()), height));
+        content_->setDesignSize(QSize(content_->designSize().width(), height));
+}
+
+int32_t Window::height() const {
+    return content_ ? content_->designSize().height() : 0;
+}
+
+void Window::setMinWidth(int32_t width) {
+    minimumSize_.setWidth(width);
+    updateSizeLimits();
+}
+
+void Window::setMinHeight(int32_t height) {
+    minimumSize_.setHeight(height);
+    updateSizeLimits();
+}
+
+void Window::setMaxWidth(int32_t width) {
+    maximumSize_.setWidth(width);
+    updateSizeLimits();
+}
+
+void Window::setMaxHeight(int32_t height) {
+    maximumSize_.setHeight(height);
+    updateSizeLimits();
+}
+
+void Window::setResizeable(bool resizeable) {
+    resizeable_ = resizeable;
+    updateSizeLimits();
 }
 
 void Window::updateSizeLimits() {
     if (!content_)
         return;
-    if (!value<bool>("Resizeable", true)) {
+    if (!resizeable_) {
         content_->setFixedSize(content_->sizeHint());
         return;
     }
-    content_->setMinimumSize(value<int32_t>("MinWidth", 0), value<int32_t>("MinHeight", 0));
-    content_->setMaximumSize(value<int32_t>("MaxWidth", QWIDGETSIZE_MAX),
-                             value<int32_t>("MaxHeight", QWIDGETSIZE_MAX));
+    content_->setMinimumSize(minimumSize_);
+    content_->setMaximumSize(maximumSize_);
 }
 
 void Window::setTitle(const std::string& title) {
@@ -244,27 +276,43 @@ void Window::setTitle(const std::string& title) {
         widget_->setWindowTitle(QString::fromStdString(title));
 }
 
-void Window::setVisible(bool visible) {
-    // While the window is being built it shows at the end of building.
-    if (built_)
-        widget_->setVisible(visible);
+std::string Window::title() const {
+    return widget_ ? widget_->windowTitle().toStdString() : std::string();
 }
 
-void Window::updateWindowFlags() {
+void Window::setVisible(bool visible) {
+    if (built_)
+        widget_->setVisible(visible);
+    else
+        visibleWhenBuilt_ = visible;
+}
+
+bool Window::visible() const {
+    return built_ ? widget_->isVisible() : visibleWhenBuilt_;
+}
+
+// Every button of the title bar shows until the first of them is set; from then on the window
+// asks for the buttons that it names.
+void Window::setTitleBarButton(Qt::WindowType button, bool shown) {
     if (!widget_)
         return;
-    Qt::WindowFlags flags =
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-    if (value<bool>("CloseButton", true))
-        flags |= Qt::WindowCloseButtonHint;
-    if (value<bool>("MaximizeButton", true))
-        flags |= Qt::WindowMaximizeButtonHint;
-    if (value<bool>("MinimizeButton", true))
-        flags |= Qt::WindowMinimizeButtonHint;
-    widget_->setWindowFlags(flags);
+    Qt::WindowFlags flags = widget_->windowFlags();
+    if (!flags.testFlag(Qt::CustomizeWindowHint))
+        flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint;
+    widget_->setWindowFlags(flags.setFlag(button, shown));
+}
+
+bool Window::showsTitleBarButton(Qt::WindowType button) const {
+    if (!widget_)
+        return false;
+    const Qt::WindowFlags flags = widget_->windowFlags();
+    return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(button);
 }
 
 void Window::setMenuBarVisible(bool visible) {
+    menuBarVisible_ = visible;
     if (widget_ && widget_->columns()->menuBar())
         widget_->columns()->menuBar()->setVisible(visible);
 }

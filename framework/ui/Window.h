@@ -6,6 +6,7 @@
 #include "framework/runtime/Casting.h"
 
 #include <QPointer>
+#include <QSize>
 
 #include <functional>
 
@@ -74,12 +75,35 @@ public:
     static Ref<Window> implicitWindow(std::string_view className);
     static void releaseOpenWindows();
 
-    // Property effects of the window's layout record.
+    // The properties of the window's layout record that have an effect. Width and Height are
+    // the content area's before the person resizes it.
     void setWidth(int32_t width);
+    int32_t width() const;
     void setHeight(int32_t height);
+    int32_t height() const;
+    void setMinWidth(int32_t width);
+    int32_t minWidth() const { return minimumSize_.width(); }
+    void setMinHeight(int32_t height);
+    int32_t minHeight() const { return minimumSize_.height(); }
+    void setMaxWidth(int32_t width);
+    int32_t maxWidth() const { return maximumSize_.width(); }
+    void setMaxHeight(int32_t height);
+    int32_t maxHeight() const { return maximumSize_.height(); }
+    // A window that cannot be resized keeps its size whatever its limits.
+    void setResizeable(bool resizeable);
+    bool resizeable() const { return resizeable_; }
     void setTitle(const std::string& title);
+    std::string title() const;
     void setVisible(bool visible);
+    bool visible() const;
     void setMenuBarVisible(bool visible);
+    bool menuBarVisible() const { return menuBarVisible_; }
+    void setCloseButton(bool shown) { setTitleBarButton(Qt::WindowCloseButtonHint, shown); }
+    bool closeButton() const { return showsTitleBarButton(Qt::WindowCloseButtonHint); }
+    void setMaximizeButton(bool shown) { setTitleBarButton(Qt::WindowMaximizeButtonHint, shown); }
+    bool maximizeButton() const { return showsTitleBarButton(Qt::WindowMaximizeButtonHint); }
+    void setMinimizeButton(bool shown) { setTitleBarButton(Qt::WindowMinimizeButtonHint, shown); }
+    bool minimizeButton() const { return showsTitleBarButton(Qt::WindowMinimizeButtonHint); }
 
 private:
     friend class WindowWidget;
@@ -89,7 +113,8 @@ private:
     void makeTabOrder();
     void focusFirstField();
     void updateSizeLimits();
-    void updateWindowFlags();
+    void setTitleBarButton(Qt::WindowType button, bool shown);
+    bool showsTitleBarButton(Qt::WindowType button) const;
     void closed();
 
     std::unique_ptr<WindowWidget> widget_;
@@ -104,6 +129,13 @@ private:
     // A close was asked for while a handler ran; it is carried out when the handler ends.
     bool closeAfterHandler_ = false;
     bool built_ = false;
+    // Kept by the window: the size limits count only together with Resizeable, the window
+    // shows only once it is built, and the menu bar may come after its visibility was set.
+    QSize minimumSize_{0, 0};
+    QSize maximumSize_;
+    bool resizeable_ = true;
+    bool visibleWhenBuilt_ = true;
+    bool menuBarVisible_ = true;
 };
 
 // Runs a handler of the program for the window (nullptr: none): no exception leaves it, and the

@@ -5,6 +5,7 @@
 namespace fw {
 
 const ClassTable& Window::lookup() {
+    using W = Window;
     static const ClassTable& table =
         ClassBuilder("Window")
             .declaredMethods({"AcceptFileDrop",
@@ -92,12 +93,12 @@ const ClassTable& Window::lookup() {
                      "SetupBindings"})
             // Changes nothing here: 0 leaves the placing of the window to the window manager.
             .property(storedProperty("Placement", ValueType::Int32))
-            .property(property("Width", &Window::setWidth))
-            .property(property("Height", &Window::setHeight))
-            .property(propertyThenUpdate("MinWidth", ValueType::Int32, &Window::updateSizeLimits))
-            .property(propertyThenUpdate("MinHeight", ValueType::Int32, &Window::updateSizeLimits))
-            .property(propertyThenUpdate("MaxWidth", ValueType::Int32, &Window::updateSizeLimits))
-            .property(propertyThenUpdate("MaxHeight", ValueType::Int32, &Window::updateSizeLimits))
+            .property(property("Width", &W::width, &W::setWidth))
+            .property(property("Height", &W::height, &W::setHeight))
+            .property(property("MinWidth", &W::minWidth, &W::setMinWidth))
+            .property(property("MinHeight", &W::minHeight, &W::setMinHeight))
+            .property(property("MaxWidth", &W::maxWidth, &W::setMaxWidth))
+            .property(property("MaxHeight", &W::maxHeight, &W::setMaxHeight))
             // Changes nothing here: 0 is the plain document window.
             .property(storedProperty("Frame", ValueType::Int32))
             // Changes nothing here: the desktop composes the window's drawing itself.
@@ -106,21 +107,17 @@ const ClassTable& Window::lookup() {
             // covers the window.
             .property(storedProperty("HasBackColor", ValueType::Boolean))
             .property(storedProperty("BackColor", ValueType::Colour))
-            .property(property("Title", &Window::setTitle))
-            .property(property("Visible", &Window::setVisible))
+            .property(property("Title", &W::title, &W::setTitle))
+            .property(property("Visible", &W::visible, &W::setVisible))
             // Changes nothing here: the record does not ask for the full screen.
             .property(storedProperty("FullScreen", ValueType::Boolean))
-            .property(property("MenuBarVisible", &Window::setMenuBarVisible))
-            .property(
-                propertyThenUpdate("CloseButton", ValueType::Boolean, &Window::updateWindowFlags))
-            .property(
-                propertyThenUpdate("Resizeable", ValueType::Boolean, &Window::updateSizeLimits))
+            .property(property("MenuBarVisible", &W::menuBarVisible, &W::setMenuBarVisible))
+            .property(property("CloseButton", &W::closeButton, &W::setCloseButton))
+            .property(property("Resizeable", &W::resizeable, &W::setResizeable))
             // Changes nothing here: the controls follow a resize as it happens.
             .property(storedProperty("LiveResize", ValueType::Boolean))
-            .property(propertyThenUpdate("MaximizeButton", ValueType::Boolean,
-                                         &Window::updateWindowFlags))
-            .property(propertyThenUpdate("MinimizeButton", ValueType::Boolean,
-                                         &Window::updateWindowFlags))
+            .property(property("MaximizeButton", &W::maximizeButton, &W::setMaximizeButton))
+            .property(property("MinimizeButton", &W::minimizeButton, &W::setMinimizeButton))
             // Changes nothing here: a window kind of another system.
             .property(storedProperty("MacProcId", ValueType::Int32))
             .property(storedProperty("Backdrop", ValueType::Object))

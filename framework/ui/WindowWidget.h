@@ -16,6 +16,7 @@ class ContentArea : public QWidget {
 public:
     explicit ContentArea(Window& window, QWidget* parent);
     void setDesignSize(QSize size);
+    QSize designSize() const { return designSize_; }
     QSize sizeHint() const override { return designSize_; }
 
 protected:

@@ -20,11 +20,13 @@ class Sample : public fw::Object {
 
 // A setter that checks the value it is given has the property's type.
 fw::PropertyDef checked(std::string name, fw::ValueType type) {
-    return fw::PropertyDef{std::move(name), type,
+    return fw::PropertyDef{std::move(name),
+                           type,
                            [type](fw::Object&, const fw::PropertyValue& value) {
                                if (fw::typeOf(value) != type)
                                    std::abort();
-                           }};
+                           },
+                           {}};
 }
 
 const fw::ClassTable& Sample::lookup() {

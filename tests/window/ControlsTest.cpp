@@ -26,6 +26,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using fw::RectControl;
 using fw::Ref;
 
@@ -115,6 +116,13 @@ protected:
 
     bool showing(const std::string& name) const { return control(name)->widget()->isVisible(); }
 
+    // The window or the control whose layout record has that name.
+    fw::Object& recordHolder(const std::string& recordName) const {
+        if (recordName == "Window1")
+            return *window;
+        return *control(recordName);
+    }
+
     // Resizes the window so that its content area gets the size, within its limits, and lets
     // the resize arrive.
     void resizeContent(QSize size) {
@@ -174,23 +182,72 @@ TEST_F(WindowControls, WindowIsTitledAndSizedByItsRecord) {
 }
 
 // Every entry of the sixteen records reached its property, the keys written in another letter
-// case included; with no backdrop to be found the window still got its bar and its record.
+// case included, as the property's getter reads it back; with no backdrop to be found the
+// window still got its bar and its record.
 TEST_F(WindowControls, HoldEveryValueOfTheirRecords) {
     EXPECT_FALSE(window->backdrop());
     EXPECT_EQ(window->menuBar(), fw::Ref<fw::MenuBar>(quorvelle::MenuBar1::implicitInstance));
     for (const quorvelle::NamedRecord& record : quorvelle::allLayoutRecords()) {
         SCOPED_TRACE(record.name);
-        fw::Component& object = record.name == "Window1"
-                                    ? static_cast<fw::Component&>(*window)
-                                    : static_cast<fw::Component&>(*control(record.name));
+        const fw::Object& object = recordHolder(record.name);
         for (const fw::LayoutEntry& entry : fw::decodeLayoutRecord(*record.bytes)) {
             const fw::PropertyDef* property = object.classTable().property(entry.key);
             ASSERT_NE(property, nullptr) << entry.key;
-            const fw::PropertyValue* held = object.storedValue(property->name);
-            ASSERT_NE(held, nullptr) << entry.key;
-            EXPECT_EQ(*held, entry.value) << entry.key;
+            ASSERT_TRUE(property->get) << entry.key;
+            EXPECT_EQ(property->get(object), entry.value) << entry.key;
         }
     }
+}
+
+// A value other than the record's, of the same type.
+fw::PropertyValue otherValue(const fw::PropertyValue& value) {
+    return std::visit(
+        [](const auto& held) -> fw::PropertyValue {
+            using T = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<T, bool>)
+                return !held;
+            else if constexpr (std::is_same_v<T, int32_t>)
+                return held + 1;
+            else if constexpr (std::is_same_v<T, fw::Colour>)
+                return fw::Colour{uint8_t(held.red + 1), held.green, held.blue};
+            else
+                return held + "x";
+        },
+        value);
+}
+
+// Each property that a record sets reads back what it is set to afterwards, so a setter that
+// does nothing fails here even where the record gives the value that a new control has anyway.
+// A control is placed in its container once, so InitialParent is not set again.
+TEST_F(WindowControls, ReadBackEveryPropertySetAfterTheirRecords) {
+    for (const quorvelle::NamedRecord& record : quorvelle::allLayoutRecords()) {
+        SCOPED_TRACE(record.name);
+        fw::Object& object = recordHolder(record.name);
+        for (const fw::LayoutEntry& entry : fw::decodeLayoutRecord(*record.bytes)) {
+            const fw::PropertyDef* property = object.classTable().property(entry.key);
+            if (property->name == "InitialParent")
+                continue;
+            const fw::PropertyValue changed = otherValue(entry.value);
+            property->set(object, changed);
+            EXPECT_EQ(property->get(object), changed) << entry.key;
+            property->set(object, entry.value);
+            EXPECT_EQ(property->get(object), entry.value) << entry.key;
+        }
+    }
+}
+
+// A property read through its class table gives what the control holds now, not what its
+// record said.
+TEST_F(WindowControls, PropertiesReadWhatTheControlsHoldNow) {
+    auto read = [](const fw::Object& object, std::string_view name) {
+        return object.classTable().property(name)->get(object);
+    };
+    window->StaticTextFolderName()->setText("Letters");
+    EXPECT_EQ(read(*window->StaticTextFolderName(), "Text"), fw::PropertyValue("Letters"s));
+    window->ProgressBar1()->setMaximum(42);
+    EXPECT_EQ(read(*window->ProgressBar1(), "Maximum"), fw::PropertyValue(int32_t(42)));
+    window->PushButtonBatch()->setEnabled(true);
+    EXPECT_EQ(read(*window->PushButtonBatch(), "Enabled"), fw::PropertyValue(true));
 }
 
 TEST_F(WindowControls, StartEmpty) {

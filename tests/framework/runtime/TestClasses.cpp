@@ -24,8 +24,8 @@ const ClassTable& Shape::lookup() {
             .declaredMethod("Remove")
             .declaredMethod("Remove", "item")
             .events({"Open", "Close", "Paint"})
-            .property(fw::PropertyDef{"Caption", fw::ValueType::String,
-                                      [](fw::Object&, const fw::PropertyValue&) {}})
+            .property(fw::PropertyDef{
+                "Caption", fw::ValueType::String, [](fw::Object&, const fw::PropertyValue&) {}, {}})
             .readOnlyProperties({"Bounds"})
             .attribute("Kind", "outline")
             .build();

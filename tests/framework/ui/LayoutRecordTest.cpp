@@ -350,9 +350,12 @@ public:
 };
 
 PropertyDef noting(std::string name, ValueType type) {
-    return PropertyDef{name, type, [name](Object& object, const PropertyValue& value) {
+    return PropertyDef{name,
+                       type,
+                       [name](Object& object, const PropertyValue& value) {
                            static_cast<Gadget&>(object).assigned.emplace_back(name, value);
-                       }};
+                       },
+                       {}};
 }
 
 const ClassTable& Gadget::lookup() {
