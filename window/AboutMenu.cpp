@@ -18,7 +18,7 @@ bool Window1::Aboutmenu_Action() {
 }
 
 template <class T> fw::Ref<T> Window1::menuItem(std::string_view name) {
-    fw::Ref<fw::MenuBar> bar = menuBar();
+    fw::Ref<fw::MenuBar> bar = MenuBar();
     if (!bar)
         throw fw::NilObjectException();
     return fw::cast<T>(bar->Lookup(name));

@@ -76,30 +76,30 @@ const ClassTable& RectControl::lookup() {
 void addRectControlProperties(ClassBuilder& builder) {
     using C = RectControl;
     builder
-        .property(property("Name", &Control::name, &Control::setName))
+        .property(property("Name", &Control::Name, &Control::setName))
         // Changes nothing here: every control is found by its name alone.
         .property(storedProperty("Index", ValueType::Int32))
-        .property(property("Left", &C::left, &C::setLeft))
-        .property(property("Top", &C::top, &C::setTop))
-        .property(property("Width", &C::width, &C::setWidth))
-        .property(property("Height", &C::height, &C::setHeight))
-        .property(property("LockLeft", &C::lockLeft, &C::setLockLeft))
-        .property(property("LockTop", &C::lockTop, &C::setLockTop))
-        .property(property("LockRight", &C::lockRight, &C::setLockRight))
-        .property(property("LockBottom", &C::lockBottom, &C::setLockBottom))
-        .property(property("TabPanelIndex", &C::page, &C::setTabPanelIndex))
-        .property(property("InitialParent", &C::initialParent, &C::setInitialParent))
-        .property(property("TabIndex", &C::tabIndex, &C::setTabIndex))
-        .property(property("TabStop", &C::tabStop, &C::setTabStop))
-        .property(property("Enabled", &C::enabled, &C::setEnabled))
-        .property(property("Visible", &C::visible, &C::setVisible))
-        .property(property("HelpTag", &C::helpTag, &C::setHelpTag))
+        .property(property("Left", &C::Left, &C::setLeft))
+        .property(property("Top", &C::Top, &C::setTop))
+        .property(property("Width", &C::Width, &C::setWidth))
+        .property(property("Height", &C::Height, &C::setHeight))
+        .property(property("LockLeft", &C::LockLeft, &C::setLockLeft))
+        .property(property("LockTop", &C::LockTop, &C::setLockTop))
+        .property(property("LockRight", &C::LockRight, &C::setLockRight))
+        .property(property("LockBottom", &C::LockBottom, &C::setLockBottom))
+        .property(property("TabPanelIndex", &C::TabPanelIndex, &C::setTabPanelIndex))
+        .property(property("InitialParent", &C::InitialParent, &C::setInitialParent))
+        .property(property("TabIndex", &C::TabIndex, &C::setTabIndex))
+        .property(property("TabStop", &C::TabStop, &C::setTabStop))
+        .property(property("Enabled", &C::Enabled, &C::setEnabled))
+        .property(property("Visible", &C::Visible, &C::setVisible))
+        .property(property("HelpTag", &C::HelpTag, &C::setHelpTag))
         // Changes nothing here: the desktop's style draws the controls of an inactive window.
         .property(storedProperty("AutoDeactivate", ValueType::Boolean))
-        .property(property("TextFont", &C::textFont, &C::setTextFont))
-        .property(property("Bold", &C::bold, &C::setBold))
-        .property(property("Italic", &C::italic, &C::setItalic))
-        .property(property("Underline", &C::underline, &C::setUnderline))
+        .property(property("TextFont", &C::TextFont, &C::setTextFont))
+        .property(property("Bold", &C::Bold, &C::setBold))
+        .property(property("Italic", &C::Italic, &C::setItalic))
+        .property(property("Underline", &C::Underline, &C::setUnderline))
         // Change nothing here: no control is bound to a database.
         .property(storedProperty("DataSource", ValueType::String))
         .property(storedProperty("DataField", ValueType::String));
@@ -154,8 +154,8 @@ void RectControl::setInitialParent(const std::string& containerName) {
     containerControl->adopt(*this);
 }
 
-std::string RectControl::initialParent() const {
-    return container_ ? container_->name() : std::string();
+std::string RectControl::InitialParent() const {
+    return container_ ? container_->Name() : std::string();
 }
 
 void RectControl::adopt(RectControl& child) {
@@ -191,7 +191,7 @@ void RectControl::setEnabled(bool enabled) {
         widget_->setEnabled(enabled);
 }
 
-bool RectControl::enabled() const {
+bool RectControl::Enabled() const {
     return widget_ && widget_->isEnabled();
 }
 
@@ -226,7 +226,7 @@ void RectControl::setHelpTag(const std::string& helpTag) {
         described->setAccessibleDescription(text);
 }
 
-std::string RectControl::helpTag() const {
+std::string RectControl::HelpTag() const {
     return widget_ ? widget_->accessibleDescription().toStdString() : std::string();
 }
 

@@ -32,7 +32,7 @@ public:
     void raiseEvent(std::string_view eventName);
 
     void setName(const std::string& name) { name_ = name; }
-    const std::string& name() const { return name_; }
+    const std::string& Name() const { return name_; }
 
 private:
     std::weak_ptr<Object> window_;
@@ -79,34 +79,34 @@ public:
     void setTextUnit(uint8_t unit);
 
     // The rectangle that the control was given, before its locks follow a resize.
-    int32_t left() const { return designRect_.left(); }
-    int32_t top() const { return designRect_.top(); }
-    int32_t width() const { return designRect_.width(); }
-    int32_t height() const { return designRect_.height(); }
-    bool lockLeft() const { return locks_.left; }
-    bool lockTop() const { return locks_.top; }
-    bool lockRight() const { return locks_.right; }
-    bool lockBottom() const { return locks_.bottom; }
+    int32_t Left() const { return designRect_.left(); }
+    int32_t Top() const { return designRect_.top(); }
+    int32_t Width() const { return designRect_.width(); }
+    int32_t Height() const { return designRect_.height(); }
+    bool LockLeft() const { return locks_.left; }
+    bool LockTop() const { return locks_.top; }
+    bool LockRight() const { return locks_.right; }
+    bool LockBottom() const { return locks_.bottom; }
     // The name of the container that holds the control; empty for none.
-    std::string initialParent() const;
-    bool tabStop() const { return tabStop_; }
-    std::string helpTag() const;
-    const std::string& textFont() const { return fontFamily_; }
-    bool bold() const { return bold_; }
-    bool italic() const { return italic_; }
-    bool underline() const { return underline_; }
+    std::string InitialParent() const;
+    bool TabStop() const { return tabStop_; }
+    std::string HelpTag() const;
+    const std::string& TextFont() const { return fontFamily_; }
+    bool Bold() const { return bold_; }
+    bool Italic() const { return italic_; }
+    bool Underline() const { return underline_; }
 
-    bool enabled() const;
-    bool visible() const { return visible_; }
+    bool Enabled() const;
+    bool Visible() const { return visible_; }
     // Whether the control shows: visible, in a shown container, on the page shown.
     bool shown() const;
     QRect bounds() const;
-    int32_t tabIndex() const { return tabIndex_; }
+    int32_t TabIndex() const { return tabIndex_; }
     // The widget that takes the keyboard focus for the control, and whether Tab stops there now:
     // the control is a tab stop that takes the focus, enabled and shown.
     QWidget* focusTarget() const;
     bool takesTab() const;
-    int32_t page() const { return page_; }
+    int32_t TabPanelIndex() const { return page_; }
     RectControl* container() const { return container_; }
 
     // Repaints the control: at once where the frame clock allows (FrameClock), else with the

@@ -16,7 +16,8 @@ const Label* labelBeside(const TextArea& field, const std::vector<Ref<Control>>&
     const Label* nearest = nullptr;
     for (const Ref<Control>& control : controls) {
         const auto* label = dynamic_cast<const Label*>(control.get());
-        if (!label || label->container() != field.container() || label->page() != field.page())
+        if (!label || label->container() != field.container() ||
+            label->TabPanelIndex() != field.TabPanelIndex())
             continue;
         const QRect labelPlace = label->bounds();
         const int middle = labelPlace.center().y();
@@ -30,10 +31,10 @@ const Label* labelBeside(const TextArea& field, const std::vector<Ref<Control>>&
 
 QString nameOf(const TextArea& field, const std::vector<Ref<Control>>& controls) {
     if (const Label* label = labelBeside(field, controls))
-        return QString::fromStdString(label->text());
+        return QString::fromStdString(label->Text());
     if (const auto* panel = dynamic_cast<const TabPanel*>(field.container());
-        panel && field.page() > 0)
-        return panel->pageCaption(field.page());
+        panel && field.TabPanelIndex() > 0)
+        return panel->pageCaption(field.TabPanelIndex());
     return {};
 }
 

@@ -20,7 +20,7 @@ QColor textColourOver(const QImage& backdrop) {
 const ClassTable& GroupBox::lookup() {
     static const ClassTable& table =
         ClassBuilder("GroupBox", &RectControl::lookup())
-            .property(property("Caption", &GroupBox::caption, &GroupBox::setCaption))
+            .property(property("Caption", &GroupBox::Caption, &GroupBox::setCaption))
             .build();
     return table;
 }
@@ -33,13 +33,13 @@ void GroupBox::setCaption(const std::string& caption) {
     static_cast<QGroupBox*>(widget())->setTitle(QString::fromStdString(caption));
 }
 
-std::string GroupBox::caption() const {
+std::string GroupBox::Caption() const {
     return static_cast<QGroupBox*>(widget())->title().toStdString();
 }
 
 void GroupBox::followBackdrop() {
     Window* owner = window();
-    Ref<Picture> backdrop = owner ? owner->backdrop() : nullptr;
+    Ref<Picture> backdrop = owner ? owner->Backdrop() : nullptr;
     if (!backdrop) {
         widget()->setPalette(QPalette());
         return;

@@ -9,7 +9,7 @@ class GroupBox : public RectControl {
     FW_OBJECT
 public:
     void setCaption(const std::string& caption);
-    std::string caption() const;
+    std::string Caption() const;
     // The caption stands on the window's backdrop, not on the desktop's window colour: it is
     // drawn in black over a light backdrop and in white over a dark one, whatever the desktop's
     // theme; without a backdrop, in the theme's colour.

@@ -10,10 +10,10 @@ namespace fw {
 const ClassTable& Label::lookup() {
     static const ClassTable& table =
         ClassBuilder("Label", &RectControl::lookup())
-            .property(property("Text", &Label::text, &Label::setText))
-            .property(property("TextAlign", &Label::textAlign, &Label::setTextAlign))
-            .property(property("TextColor", &Label::textColor, &Label::setTextColor))
-            .property(property("MultiLine", &Label::multiLine, &Label::setMultiLine))
+            .property(property("Text", &Label::Text, &Label::setText))
+            .property(property("TextAlign", &Label::TextAlign, &Label::setTextAlign))
+            .property(property("TextColor", &Label::TextColor, &Label::setTextColor))
+            .property(property("MultiLine", &Label::MultiLine, &Label::setMultiLine))
             // Changes nothing here: the records make no label selectable.
             .property(storedProperty("Selectable", ValueType::Boolean))
             // Changes nothing here: a label always lets what lies beneath it show through.
@@ -36,7 +36,7 @@ void Label::setText(const std::string& text) {
     requestPaint();
 }
 
-const std::string& Label::text() const {
+const std::string& Label::Text() const {
     return labelWidget()->utf8Text();
 }
 
@@ -57,7 +57,7 @@ void Label::setTextColor(const Colour& colour) {
     requestPaint();
 }
 
-Colour Label::textColor() const {
+Colour Label::TextColor() const {
     return recordColour(labelWidget()->palette().color(QPalette::Active, QPalette::WindowText));
 }
 
@@ -71,7 +71,7 @@ void Label::setMultiLine(bool multiLine) {
     requestPaint();
 }
 
-bool Label::multiLine() const {
+bool Label::MultiLine() const {
     return labelWidget()->wordWrap();
 }
 

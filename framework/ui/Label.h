@@ -12,15 +12,15 @@ class Label : public RectControl {
 public:
     // Replaces the text; the label repaints with the next paint unless refreshed.
     void setText(const std::string& text);
-    const std::string& text() const;
+    const std::string& Text() const;
     // 0 and 1 align left, 2 centres, 3 aligns right.
     void setTextAlign(int32_t alignment);
-    int32_t textAlign() const { return textAlign_; }
+    int32_t TextAlign() const { return textAlign_; }
     // The text's colour where the label is enabled; a disabled label looks disabled.
     void setTextColor(const Colour& colour);
-    Colour textColor() const;
+    Colour TextColor() const;
     void setMultiLine(bool multiLine);
-    bool multiLine() const;
+    bool MultiLine() const;
     // Whether a line too long for the label ends in "…" instead of being cut off.
     void setElided(bool elided);
 

@@ -8,8 +8,8 @@ namespace fw {
 const ClassTable& ProgressBar::lookup() {
     static const ClassTable& table =
         ClassBuilder("ProgressBar", &RectControl::lookup())
-            .property(property("Value", &ProgressBar::value, &ProgressBar::setValue))
-            .property(property("Maximum", &ProgressBar::maximum, &ProgressBar::setMaximum))
+            .property(property("Value", &ProgressBar::Value, &ProgressBar::setValue))
+            .property(property("Maximum", &ProgressBar::Maximum, &ProgressBar::setMaximum))
             .build();
     return table;
 }
@@ -34,11 +34,11 @@ void ProgressBar::setMaximum(int32_t maximum) {
     requestPaint();
 }
 
-int32_t ProgressBar::value() const {
+int32_t ProgressBar::Value() const {
     return barWidget()->value();
 }
 
-int32_t ProgressBar::maximum() const {
+int32_t ProgressBar::Maximum() const {
     return barWidget()->maximum();
 }
 

@@ -12,8 +12,8 @@ class ProgressBar : public RectControl {
 public:
     void setValue(int32_t value);
     void setMaximum(int32_t maximum);
-    int32_t value() const;
-    int32_t maximum() const;
+    int32_t Value() const;
+    int32_t Maximum() const;
 
 protected:
     QWidget* createWidget(QWidget* parent) override;

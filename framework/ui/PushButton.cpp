@@ -28,8 +28,8 @@ const ClassTable& PushButton::lookup() {
     static const ClassTable& table =
         ClassBuilder("PushButton", &RectControl::lookup())
             .event("Action")
-            .property(property("Caption", &PushButton::caption, &PushButton::setCaption))
-            .property(property("Default", &PushButton::isDefault, &PushButton::setDefault))
+            .property(property("Caption", &PushButton::Caption, &PushButton::setCaption))
+            .property(property("Default", &PushButton::Default, &PushButton::setDefault))
             // Changes nothing here: no button of the records is a
             // cancel button, which Escape would press.
             .property(storedProperty("Cancel", ValueType::Boolean))
@@ -50,7 +50,7 @@ void PushButton::setCaption(const std::string& caption) {
     static_cast<QPushButton*>(widget())->setText(QString::fromStdString(caption));
 }
 
-std::string PushButton::caption() const {
+std::string PushButton::Caption() const {
     return static_cast<QPushButton*>(widget())->text().toStdString();
 }
 
@@ -58,7 +58,7 @@ void PushButton::setDefault(bool isDefault) {
     static_cast<QPushButton*>(widget())->setDefault(isDefault);
 }
 
-bool PushButton::isDefault() const {
+bool PushButton::Default() const {
     return static_cast<QPushButton*>(widget())->isDefault();
 }
 

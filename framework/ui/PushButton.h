@@ -9,9 +9,9 @@ class PushButton : public RectControl {
     FW_OBJECT
 public:
     void setCaption(const std::string& caption);
-    std::string caption() const;
+    std::string Caption() const;
     void setDefault(bool isDefault);
-    bool isDefault() const;
+    bool Default() const;
 
 protected:
     QWidget* createWidget(QWidget* parent) override;

@@ -10,10 +10,10 @@ const ClassTable& TabPanel::lookup() {
             ClassBuilder("PagePanel", &RectControl::lookup()).event("Change").build();
         return ClassBuilder("TabPanel", &pagePanel)
             .property(
-                property("TabDefinition", &TabPanel::tabDefinition, &TabPanel::setTabDefinition))
+                property("TabDefinition", &TabPanel::TabDefinition, &TabPanel::setTabDefinition))
             // Changes nothing here: the records ask for tabs of the usual size.
             .property(storedProperty("SmallTabs", ValueType::Boolean))
-            .property(property("Value", &TabPanel::value, &TabPanel::setValue))
+            .property(property("Value", &TabPanel::Value, &TabPanel::setValue))
             .build();
     }();
     return table;
@@ -39,7 +39,7 @@ void TabPanel::setTabDefinition(const std::string& captions) {
         tabs()->addTab(new QWidget, caption);
 }
 
-std::string TabPanel::tabDefinition() const {
+std::string TabPanel::TabDefinition() const {
     QStringList captions;
     for (int page = 0; page < tabs()->count(); ++page)
         captions << tabs()->tabText(page);
@@ -50,7 +50,7 @@ void TabPanel::setValue(int32_t page) {
     tabs()->setCurrentIndex(page);
 }
 
-int32_t TabPanel::value() const {
+int32_t TabPanel::Value() const {
     return int32_t(tabs()->currentIndex());
 }
 
@@ -63,7 +63,7 @@ QString TabPanel::pageCaption(int32_t page) const {
 }
 
 bool TabPanel::showsChild(const RectControl& child) const {
-    return child.page() == 0 || child.page() == value() + 1;
+    return child.TabPanelIndex() == 0 || child.TabPanelIndex() == Value() + 1;
 }
 
 } // namespace fw

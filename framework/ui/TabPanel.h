@@ -14,10 +14,10 @@ class TabPanel : public RectControl {
 public:
     // The tab captions, one per page, separated by CR.
     void setTabDefinition(const std::string& captions);
-    std::string tabDefinition() const;
+    std::string TabDefinition() const;
     // The page shown, counted from 0.
     void setValue(int32_t page);
-    int32_t value() const;
+    int32_t Value() const;
     int32_t pageCount() const;
     // The caption of a page counted from 1.
     QString pageCaption(int32_t page) const;

@@ -18,15 +18,15 @@ const ClassTable& TextArea::lookup() {
         ClassBuilder builder("TextArea", &textEdit);
         using C = TextArea;
         builder.property(property("Text", &C::Text, &C::setText))
-            .property(property("MultiLine", &C::multiLine, &C::setMultiLine))
-            .property(property("LimitText", &C::limitText, &C::setLimitText))
-            .property(property("ReadOnly", &C::readOnly, &C::setReadOnly))
+            .property(property("MultiLine", &C::MultiLine, &C::setMultiLine))
+            .property(property("LimitText", &C::LimitText, &C::setLimitText))
+            .property(property("ReadOnly", &C::ReadOnly, &C::setReadOnly))
             .property(
-                property("ScrollBarVertical", &C::scrollBarVertical, &C::setScrollBarVertical))
-            .property(property("AcceptTabs", &C::acceptTabs, &C::setAcceptTabs))
-            .property(property("TextColor", &C::textColor, &C::setTextColor))
-            .property(property("BackColor", &C::backColor, &C::setBackColor))
-            .property(property("HideSelection", &C::hideSelection, &C::setHideSelection))
+                property("ScrollBarVertical", &C::ScrollBarVertical, &C::setScrollBarVertical))
+            .property(property("AcceptTabs", &C::AcceptTabs, &C::setAcceptTabs))
+            .property(property("TextColor", &C::TextColor, &C::setTextColor))
+            .property(property("BackColor", &C::BackColor, &C::setBackColor))
+            .property(property("HideSelection", &C::HideSelection, &C::setHideSelection))
             // Changes nothing here: both editors draw their frame.
             .property(storedProperty("Border", ValueType::Boolean))
             // Changes nothing here: a multi-line field wraps its lines and never scrolls sideways.
@@ -136,7 +136,7 @@ void TextArea::setAcceptTabs(bool accept) {
     lines_->setTabChangesFocus(!accept);
 }
 
-bool TextArea::acceptTabs() const {
+bool TextArea::AcceptTabs() const {
     return !lines_->tabChangesFocus();
 }
 
@@ -145,7 +145,7 @@ void TextArea::setTextColor(const Colour& colour) {
     applyColours();
 }
 
-Colour TextArea::textColor() const {
+Colour TextArea::TextColor() const {
     return recordColour(lines_->palette().color(QPalette::Active, QPalette::Text));
 }
 
@@ -154,7 +154,7 @@ void TextArea::setBackColor(const Colour& colour) {
     applyColours();
 }
 
-Colour TextArea::backColor() const {
+Colour TextArea::BackColor() const {
     return recordColour(lines_->palette().color(QPalette::Active, QPalette::Base));
 }
 
@@ -193,7 +193,7 @@ void TextArea::setReadOnly(bool readOnly) {
     lines_->setReadOnly(readOnly);
 }
 
-bool TextArea::readOnly() const {
+bool TextArea::ReadOnly() const {
     return lines_->isReadOnly();
 }
 
@@ -201,7 +201,7 @@ void TextArea::setScrollBarVertical(bool shown) {
     lines_->setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
-bool TextArea::scrollBarVertical() const {
+bool TextArea::ScrollBarVertical() const {
     return lines_->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
 }
 

@@ -22,26 +22,26 @@ public:
     const std::string& Text() const;
     void setText(const std::string& text);
     void setMultiLine(bool multiLine);
-    bool multiLine() const { return multiLine_; }
+    bool MultiLine() const { return multiLine_; }
     // The most characters the field takes; 0 sets no limit.
     void setLimitText(int32_t limit);
-    int32_t limitText() const { return limit_; }
+    int32_t LimitText() const { return limit_; }
     void setReadOnly(bool readOnly);
-    bool readOnly() const;
+    bool ReadOnly() const;
     // Whether Tab types a tab; otherwise it moves the focus, as in a one-line field.
     void setAcceptTabs(bool accept);
-    bool acceptTabs() const;
+    bool AcceptTabs() const;
     // The colours where the field can be typed into (a disabled field looks disabled, in the
     // desktop's style).
     void setTextColor(const Colour& colour);
-    Colour textColor() const;
+    Colour TextColor() const;
     void setBackColor(const Colour& colour);
-    Colour backColor() const;
+    Colour BackColor() const;
     // Whether the selection is drawn as plain text while the field has no focus.
     void setHideSelection(bool hide);
-    bool hideSelection() const { return hideSelection_; }
+    bool HideSelection() const { return hideSelection_; }
     void setScrollBarVertical(bool shown);
-    bool scrollBarVertical() const;
+    bool ScrollBarVertical() const;
     void setLineSpacing(double spacing);
     // The field's name for the accessibility layer.
     void setAccessibleName(const QString& name);

@@ -68,10 +68,11 @@ void Window::makeTabOrder() {
             if (auto* rect = dynCast<RectControl>(control.get()))
                 if (rect->container() == container)
                     level.push_back(rect);
-        std::stable_sort(
-            level.begin(), level.end(), [](const RectControl* a, const RectControl* b) {
-                return std::pair(a->page(), a->tabIndex()) < std::pair(b->page(), b->tabIndex());
-            });
+        std::stable_sort(level.begin(), level.end(),
+                         [](const RectControl* a, const RectControl* b) {
+                             return std::pair(a->TabPanelIndex(), a->TabIndex()) <
+                                    std::pair(b->TabPanelIndex(), b->TabIndex());
+                         });
         for (RectControl* rect : level) {
             tabOrder_.push_back(rect->weak_from_this());
             visit(rect);
@@ -125,7 +126,7 @@ void Window::addControl(const std::string& name, const Ref<Control>& control) {
 
 Ref<Control> Window::controlByName(std::string_view name) const {
     auto found = std::find_if(controls_.begin(), controls_.end(),
-                              [&](const Ref<Control>& c) { return c->name() == name; });
+                              [&](const Ref<Control>& c) { return c->Name() == name; });
     return found == controls_.end() ? nullptr : *found;
 }
 
@@ -139,12 +140,12 @@ void Window::setBackdrop(const Ref<Picture>& picture) {
         content_->update();
 }
 
-Ref<MenuBar> Window::menuBar() const {
+Ref<fw::MenuBar> Window::MenuBar() const {
     uiTrap();
     return menuBar_;
 }
 
-void Window::setMenuBar(const Ref<MenuBar>& bar) {
+void Window::setMenuBar(const Ref<fw::MenuBar>& bar) {
     uiTrap();
     menuBar_ = bar;
     installMenuBarView();
@@ -222,7 +223,7 @@ void Window::setWidth(int32_t width) {
         content_->setDesignSize(QSize(width, content_->designSize().height()));
 }
 
-int32_t Window::width() const {
+int32_t Window::Width() const {
     return content_ ? content_->designSize().width() : 0;
 }
 
@@ -231,7 +232,7 @@ void Window::setHeight(int32_t height) {
         content_->setDesignSize(QSize(content_->designSize().width(), height));
 }
 
-int32_t Window::height() const {
+int32_t Window::Height() const {
     return content_ ? content_->designSize().height() : 0;
 }
 
@@ -276,7 +277,7 @@ void Window::setTitle(const std::string& title) {
         widget_->setWindowTitle(QString::fromStdString(title));
 }
 
-std::string Window::title() const {
+std::string Window::Title() const {
     return widget_ ? widget_->windowTitle().toStdString() : std::string();
 }
 
@@ -287,7 +288,7 @@ void Window::setVisible(bool visible) {
         visibleWhenBuilt_ = visible;
 }
 
-bool Window::visible() const {
+bool Window::Visible() const {
     return built_ ? widget_->isVisible() : visibleWhenBuilt_;
 }
 

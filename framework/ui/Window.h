@@ -47,10 +47,11 @@ public:
     Ref<Control> controlByName(std::string_view name) const;
     const std::vector<Ref<Control>>& controls() const { return controls_; }
 
-    Ref<Picture> backdrop() const { return backdrop_; }
+    Ref<Picture> Backdrop() const { return backdrop_; }
     void setBackdrop(const Ref<Picture>& picture);
-    Ref<MenuBar> menuBar() const;
-    void setMenuBar(const Ref<MenuBar>& bar);
+    // fw::MenuBar names the class: inside Window, MenuBar is the getter.
+    Ref<fw::MenuBar> MenuBar() const;
+    void setMenuBar(const Ref<fw::MenuBar>& bar);
     // Tests only: the view that shows the menu bar, or nullptr.
     const MenuBarView* menuBarView() const { return menuBarView_.get(); }
 
@@ -78,32 +79,32 @@ public:
     // The properties of the window's layout record that have an effect. Width and Height are
     // the content area's before the person resizes it.
     void setWidth(int32_t width);
-    int32_t width() const;
+    int32_t Width() const;
     void setHeight(int32_t height);
-    int32_t height() const;
+    int32_t Height() const;
     void setMinWidth(int32_t width);
-    int32_t minWidth() const { return minimumSize_.width(); }
+    int32_t MinWidth() const { return minimumSize_.width(); }
     void setMinHeight(int32_t height);
-    int32_t minHeight() const { return minimumSize_.height(); }
+    int32_t MinHeight() const { return minimumSize_.height(); }
     void setMaxWidth(int32_t width);
-    int32_t maxWidth() const { return maximumSize_.width(); }
+    int32_t MaxWidth() const { return maximumSize_.width(); }
     void setMaxHeight(int32_t height);
-    int32_t maxHeight() const { return maximumSize_.height(); }
+    int32_t MaxHeight() const { return maximumSize_.height(); }
     // A window that cannot be resized keeps its size whatever its limits.
     void setResizeable(bool resizeable);
-    bool resizeable() const { return resizeable_; }
+    bool Resizeable() const { return resizeable_; }
     void setTitle(const std::string& title);
-    std::string title() const;
+    std::string Title() const;
     void setVisible(bool visible);
-    bool visible() const;
+    bool Visible() const;
     void setMenuBarVisible(bool visible);
-    bool menuBarVisible() const { return menuBarVisible_; }
+    bool MenuBarVisible() const { return menuBarVisible_; }
     void setCloseButton(bool shown) { setTitleBarButton(Qt::WindowCloseButtonHint, shown); }
-    bool closeButton() const { return showsTitleBarButton(Qt::WindowCloseButtonHint); }
+    bool CloseButton() const { return showsTitleBarButton(Qt::WindowCloseButtonHint); }
     void setMaximizeButton(bool shown) { setTitleBarButton(Qt::WindowMaximizeButtonHint, shown); }
-    bool maximizeButton() const { return showsTitleBarButton(Qt::WindowMaximizeButtonHint); }
+    bool MaximizeButton() const { return showsTitleBarButton(Qt::WindowMaximizeButtonHint); }
     void setMinimizeButton(bool shown) { setTitleBarButton(Qt::WindowMinimizeButtonHint, shown); }
-    bool minimizeButton() const { return showsTitleBarButton(Qt::WindowMinimizeButtonHint); }
+    bool MinimizeButton() const { return showsTitleBarButton(Qt::WindowMinimizeButtonHint); }
 
 private:
     friend class WindowWidget;
@@ -121,7 +122,7 @@ private:
     QPointer<ContentArea> content_;
     std::vector<Ref<Control>> controls_;
     Ref<Picture> backdrop_;
-    Ref<MenuBar> menuBar_;
+    Ref<fw::MenuBar> menuBar_;
     std::unique_ptr<MenuBarView> menuBarView_;
     std::vector<std::pair<std::string, Invoker>> menuHandlers_;
     std::vector<std::weak_ptr<Object>> tabOrder_;

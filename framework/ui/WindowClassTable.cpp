@@ -93,12 +93,12 @@ const ClassTable& Window::lookup() {
                      "SetupBindings"})
             // Changes nothing here: 0 leaves the placing of the window to the window manager.
             .property(storedProperty("Placement", ValueType::Int32))
-            .property(property("Width", &W::width, &W::setWidth))
-            .property(property("Height", &W::height, &W::setHeight))
-            .property(property("MinWidth", &W::minWidth, &W::setMinWidth))
-            .property(property("MinHeight", &W::minHeight, &W::setMinHeight))
-            .property(property("MaxWidth", &W::maxWidth, &W::setMaxWidth))
-            .property(property("MaxHeight", &W::maxHeight, &W::setMaxHeight))
+            .property(property("Width", &W::Width, &W::setWidth))
+            .property(property("Height", &W::Height, &W::setHeight))
+            .property(property("MinWidth", &W::MinWidth, &W::setMinWidth))
+            .property(property("MinHeight", &W::MinHeight, &W::setMinHeight))
+            .property(property("MaxWidth", &W::MaxWidth, &W::setMaxWidth))
+            .property(property("MaxHeight", &W::MaxHeight, &W::setMaxHeight))
             // Changes nothing here: 0 is the plain document window.
             .property(storedProperty("Frame", ValueType::Int32))
             // Changes nothing here: the desktop composes the window's drawing itself.
@@ -107,17 +107,17 @@ const ClassTable& Window::lookup() {
             // covers the window.
             .property(storedProperty("HasBackColor", ValueType::Boolean))
             .property(storedProperty("BackColor", ValueType::Colour))
-            .property(property("Title", &W::title, &W::setTitle))
-            .property(property("Visible", &W::visible, &W::setVisible))
+            .property(property("Title", &W::Title, &W::setTitle))
+            .property(property("Visible", &W::Visible, &W::setVisible))
             // Changes nothing here: the record does not ask for the full screen.
             .property(storedProperty("FullScreen", ValueType::Boolean))
-            .property(property("MenuBarVisible", &W::menuBarVisible, &W::setMenuBarVisible))
-            .property(property("CloseButton", &W::closeButton, &W::setCloseButton))
-            .property(property("Resizeable", &W::resizeable, &W::setResizeable))
+            .property(property("MenuBarVisible", &W::MenuBarVisible, &W::setMenuBarVisible))
+            .property(property("CloseButton", &W::CloseButton, &W::setCloseButton))
+            .property(property("Resizeable", &W::Resizeable, &W::setResizeable))
             // Changes nothing here: the controls follow a resize as it happens.
             .property(storedProperty("LiveResize", ValueType::Boolean))
-            .property(property("MaximizeButton", &W::maximizeButton, &W::setMaximizeButton))
-            .property(property("MinimizeButton", &W::minimizeButton, &W::setMinimizeButton))
+            .property(property("MaximizeButton", &W::MaximizeButton, &W::setMaximizeButton))
+            .property(property("MinimizeButton", &W::MinimizeButton, &W::setMinimizeButton))
             // Changes nothing here: a window kind of another system.
             .property(storedProperty("MacProcId", ValueType::Int32))
             .property(storedProperty("Backdrop", ValueType::Object))

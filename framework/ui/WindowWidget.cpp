@@ -22,7 +22,7 @@ void ContentArea::setDesignSize(QSize size) {
 }
 
 void ContentArea::paintEvent(QPaintEvent*) {
-    if (Ref<Picture> backdrop = window_.backdrop()) {
+    if (Ref<Picture> backdrop = window_.Backdrop()) {
         QPainter painter(this);
         // Where the screen has more than one device pixel per pixel, the drawing of double
         // resolution is drawn into the picture's size, scaled smoothly to the screen's density.

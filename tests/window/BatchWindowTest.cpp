@@ -69,15 +69,15 @@ std::vector<std::pair<std::string, int32_t>> BatchWindowTest::messages() {
 
 WindowState BatchWindowTest::shown() const {
     WindowState state;
-    state.folderLabel = window->StaticTextFolderName()->text();
-    state.itemsLabel = window->StaticTextItems()->text();
+    state.folderLabel = window->StaticTextFolderName()->Text();
+    state.itemsLabel = window->StaticTextItems()->Text();
     fw::Ref<fw::Listbox> list = window->ListBox1();
     for (int32_t row = 0; row < list->ListCount(); ++row)
         state.rows.push_back(list->cell(row, 0));
-    state.barValue = window->ProgressBar1()->value();
-    state.barMaximum = window->ProgressBar1()->maximum();
-    state.batchEnabled = window->PushButtonBatch()->enabled();
-    state.batchSearchReplaceEnabled = window->PushButtonBatchSR()->enabled();
+    state.barValue = window->ProgressBar1()->Value();
+    state.barMaximum = window->ProgressBar1()->Maximum();
+    state.batchEnabled = window->PushButtonBatch()->Enabled();
+    state.batchSearchReplaceEnabled = window->PushButtonBatchSR()->Enabled();
     if (Module1::folderselected)
         state.selectedFolder = Module1::folderselected->path();
     return state;

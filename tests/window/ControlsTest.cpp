@@ -143,7 +143,7 @@ TEST_F(WindowControls, AreTheFifteenOfTheTableInCreationOrder) {
         const ControlRow& row = rows[i];
         SCOPED_TRACE(row.name);
         Ref<fw::Control> registered = window->controls()[i];
-        EXPECT_EQ(registered->name(), row.name);
+        EXPECT_EQ(registered->Name(), row.name);
         EXPECT_EQ(&registered->classTable(), &row.controlClass);
         fw::Variant accessed = window_test::invokeByName(*window, row.name);
         EXPECT_EQ(std::get<std::shared_ptr<fw::Object>>(accessed), registered.shared())
@@ -153,10 +153,10 @@ TEST_F(WindowControls, AreTheFifteenOfTheTableInCreationOrder) {
         EXPECT_EQ(windowRect(row.name), row.rect);
         EXPECT_EQ(shownText(row.name), row.text);
         EXPECT_EQ(rect->widget()->font().bold(), row.bold);
-        EXPECT_EQ(rect->enabled(), row.enabled);
+        EXPECT_EQ(rect->Enabled(), row.enabled);
         EXPECT_EQ(rect->widget()->accessibleDescription().toStdString(), row.helpTag);
         EXPECT_EQ(rect->widget()->toolTip().isEmpty(), *row.helpTag == 0);
-        EXPECT_EQ(rect->page(), row.page);
+        EXPECT_EQ(rect->TabPanelIndex(), row.page);
     }
 }
 
@@ -185,8 +185,8 @@ TEST_F(WindowControls, WindowIsTitledAndSizedByItsRecord) {
 // case included, as the property's getter reads it back; with no backdrop to be found the
 // window still got its bar and its record.
 TEST_F(WindowControls, HoldEveryValueOfTheirRecords) {
-    EXPECT_FALSE(window->backdrop());
-    EXPECT_EQ(window->menuBar(), fw::Ref<fw::MenuBar>(quorvelle::MenuBar1::implicitInstance));
+    EXPECT_FALSE(window->Backdrop());
+    EXPECT_EQ(window->MenuBar(), fw::Ref<fw::MenuBar>(quorvelle::MenuBar1::implicitInstance));
     for (const quorvelle::NamedRecord& record : quorvelle::allLayoutRecords()) {
         SCOPED_TRACE(record.name);
         const fw::Object& object = recordHolder(record.name);
@@ -253,11 +253,11 @@ TEST_F(WindowControls, PropertiesReadWhatTheControlsHoldNow) {
 TEST_F(WindowControls, StartEmpty) {
     EXPECT_EQ(window->ListBox1()->ListCount(), 0);
     Ref<fw::ProgressBar> bar = window->ProgressBar1();
-    EXPECT_EQ(bar->value(), 0);
-    EXPECT_EQ(bar->maximum(), 9999);
+    EXPECT_EQ(bar->Value(), 0);
+    EXPECT_EQ(bar->Maximum(), 9999);
     EXPECT_EQ(bar->widget()->property("value").toInt(), 0);
     EXPECT_EQ(bar->widget()->property("maximum").toInt(), 9999);
-    EXPECT_EQ(window->TabPanel1()->value(), 0);
+    EXPECT_EQ(window->TabPanel1()->Value(), 0);
 }
 
 TEST_F(WindowControls, DisabledButtonsCannotBePressed) {
@@ -292,7 +292,7 @@ TEST_F(WindowControls, EachPageShowsOnlyItsOwnControls) {
 
     expectShowing(1);
     choosePage(1);
-    EXPECT_EQ(window->TabPanel1()->value(), 1);
+    EXPECT_EQ(window->TabPanel1()->Value(), 1);
     expectShowing(2);
     choosePage(0);
     expectShowing(1);
@@ -342,7 +342,7 @@ TEST_F(WindowControls, LockedEdgesFollowTheWindow) {
 
 TEST_F(WindowControls, FileTypeFieldIsOneLineOfAtMostFiveCharacters) {
     Ref<fw::TextArea> fileType = window->EditFieldfileType();
-    EXPECT_FALSE(fileType->multiLine());
+    EXPECT_FALSE(fileType->MultiLine());
     auto* line = fileType->widget()->findChild<QLineEdit*>();
     ASSERT_NE(line, nullptr);
     ASSERT_TRUE(line->isVisible());
@@ -353,7 +353,7 @@ TEST_F(WindowControls, FileTypeFieldIsOneLineOfAtMostFiveCharacters) {
     for (const char* name :
          {"EditFieldTextAppend", "TextFieldTextSearch", "TextFieldTextReplace"}) {
         auto field = fw::cast<fw::TextArea>(control(name));
-        EXPECT_TRUE(field->multiLine()) << name;
+        EXPECT_TRUE(field->MultiLine()) << name;
         EXPECT_TRUE(field->widget()->findChild<QPlainTextEdit*>()->isVisibleTo(field->widget()))
             << name;
     }

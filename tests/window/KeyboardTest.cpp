@@ -30,7 +30,7 @@ protected:
         for (const fw::Ref<fw::Control>& control : window->controls()) {
             QWidget* own = fw::cast<fw::RectControl>(control)->widget();
             if (focus && (focus == own || own->isAncestorOf(focus)))
-                return control->name();
+                return control->Name();
         }
         return "";
     }
@@ -62,7 +62,7 @@ protected:
     void listAFolder() {
         folder.write("a.txt", "a");
         selectFolder(folder.path());
-        ASSERT_TRUE(window->PushButtonBatch()->enabled());
+        ASSERT_TRUE(window->PushButtonBatch()->Enabled());
     }
 
     TempFolder folder;

@@ -67,8 +67,8 @@ protected:
     }
 
     Moment moment() const {
-        return {window->StaticTextItems()->text(), window->ProgressBar1()->value(),
-                window->ProgressBar1()->maximum(), window->ListBox1()->ListCount()};
+        return {window->StaticTextItems()->Text(), window->ProgressBar1()->Value(),
+                window->ProgressBar1()->Maximum(), window->ListBox1()->ListCount()};
     }
 };
 

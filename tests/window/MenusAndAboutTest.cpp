@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(WindowMenus, AccessorsReturnTheItemsOfTheirNames) {
-    Ref<fw::MenuBar> bar = window->menuBar();
+    Ref<fw::MenuBar> bar = window->MenuBar();
     ASSERT_EQ(bar, Ref<fw::MenuBar>(quorvelle::MenuBar1::implicitInstance));
     for (const MenuAccessor& accessor : menuAccessors()) {
         SCOPED_TRACE(accessor.name);
@@ -109,11 +109,11 @@ TEST_F(WindowMenus, AboutTwiceShowsItTwiceAndChangesNothingElse) {
     };
     auto state = [&] {
         State now{{},
-                  window->StaticTextFolderName()->text(),
-                  window->StaticTextItems()->text(),
-                  window->ProgressBar1()->value(),
-                  window->ProgressBar1()->maximum(),
-                  window->PushButtonBatch()->enabled(),
+                  window->StaticTextFolderName()->Text(),
+                  window->StaticTextItems()->Text(),
+                  window->ProgressBar1()->Value(),
+                  window->ProgressBar1()->Maximum(),
+                  window->PushButtonBatch()->Enabled(),
                   Module1::folderselected.get()};
         for (int32_t row = 0; row < window->ListBox1()->ListCount(); ++row)
             now.rows.push_back(window->ListBox1()->cell(row, 0));

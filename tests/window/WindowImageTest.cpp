@@ -133,7 +133,7 @@ TEST_F(WindowImage, WhatStandsOnTheBackdropStaysReadableOnADarkDesktop) {
     for (const fw::Ref<fw::Label>& label :
          {window->StaticTextVersion(), window->StaticTextItems(), window->StaticTextFolderName(),
           window->StaticTextFolderName1()})
-        EXPECT_GT(textContrast(inPicture(*label)), 7) << label->name();
+        EXPECT_GT(textContrast(inPicture(*label)), 7) << label->Name();
     auto* box = static_cast<QGroupBox*>(window->GroupBox1()->widget());
     QStyleOptionGroupBox option;
     option.initFrom(box);
@@ -163,8 +163,8 @@ TEST_F(WindowImage, ABatchStoppedHalfWayLeavesTheBarHalfFilled) {
     click(window->PushButtonSelFolder());
     dialogs->answer(fw::MsgBoxCode::Yes);
     click(window->PushButtonBatch());
-    ASSERT_EQ(window->ProgressBar1()->value(), 4);
-    ASSERT_EQ(window->ProgressBar1()->maximum(), 8);
+    ASSERT_EQ(window->ProgressBar1()->Value(), 4);
+    ASSERT_EQ(window->ProgressBar1()->Maximum(), 8);
 
     EXPECT_EQ(barIn(picture("window-batch-stopped.png"), 0.5), std::nullopt);
 }
