@@ -7,6 +7,7 @@
 #include <cassert>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 // The casts between the framework's classes, all decided by the class tables' parent chains
 // (one walk per cast; every class declares FW_OBJECT, so its table is its own):
@@ -24,18 +25,18 @@ template <class T, class U> bool isa(const Ref<U>& object) {
     return isa<T>(object.get());
 }
 
-template <class T> T* dynCast(Object* object) {
-    T* converted = isa<T>(object) ? static_cast<T*>(object) : nullptr;
-    assert(converted == dynamic_cast<T*>(object) && "a class without FW_OBJECT");
+// A const object converts to a const T.
+template <class T, class U>
+requires std::is_base_of_v<Object, U>
+auto* dynCast(U* object) {
+    using Result = std::conditional_t<std::is_const_v<U>, const T, T>;
+    Result* converted = isa<T>(object) ? static_cast<Result*>(object) : nullptr;
+    assert(converted == dynamic_cast<Result*>(object) && "a class without FW_OBJECT");
     return converted;
 }
 
-template <class T> const T* dynCast(const Object* object) {
-    return dynCast<T>(const_cast<Object*>(object));
-}
-
 template <class T, class U> Ref<T> dynCast(const std::shared_ptr<U>& object) {
-    if (!dynCast<T>(static_cast<Object*>(object.get())))
+    if (!dynCast<T>(object.get()))
         return nullptr;
     return Ref<T>(std::static_pointer_cast<T>(object));
 }

@@ -15,7 +15,7 @@ const Label* labelBeside(const TextArea& field, const std::vector<Ref<Control>>&
     const QRect place = field.bounds();
     const Label* nearest = nullptr;
     for (const Ref<Control>& control : controls) {
-        const auto* label = dynamic_cast<const Label*>(control.get());
+        const auto* label = dynCast<Label>(control.get());
         if (!label || label->container() != field.container() ||
             label->TabPanelIndex() != field.TabPanelIndex())
             continue;
@@ -32,7 +32,7 @@ const Label* labelBeside(const TextArea& field, const std::vector<Ref<Control>>&
 QString nameOf(const TextArea& field, const std::vector<Ref<Control>>& controls) {
     if (const Label* label = labelBeside(field, controls))
         return QString::fromStdString(label->Text());
-    if (const auto* panel = dynamic_cast<const TabPanel*>(field.container());
+    if (const auto* panel = dynCast<TabPanel>(field.container());
         panel && field.TabPanelIndex() > 0)
         return panel->pageCaption(field.TabPanelIndex());
     return {};
@@ -42,7 +42,7 @@ QString nameOf(const TextArea& field, const std::vector<Ref<Control>>& controls)
 
 void nameFieldsByTheirLabels(const std::vector<Ref<Control>>& controls) {
     for (const Ref<Control>& control : controls)
-        if (auto* field = dynamic_cast<TextArea*>(control.get()))
+        if (auto* field = dynCast<TextArea>(control.get()))
             field->setAccessibleName(nameOf(*field, controls));
 }
 

@@ -134,7 +134,7 @@ void Window::setBackdrop(const Ref<Picture>& picture) {
     uiTrap();
     backdrop_ = picture;
     for (const Ref<Control>& control : controls_)
-        if (auto* rect = dynamic_cast<RectControl*>(control.get()))
+        if (auto* rect = dynCast<RectControl>(control.get()))
             rect->followBackdrop();
     if (content_)
         content_->update();
