@@ -14,6 +14,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace quorvelle {
@@ -75,29 +76,35 @@ void Window1::PushButtonBatch_Action(fw::Ref<fw::PushButton>) {
         fw::MsgBox(fw::Str(int32_t(plan.fileCount())) + " files will be edited. Are you sure?",
                    fw::MsgBoxCode::YesNo + fw::MsgBoxCode::CautionIcon, "");
     ProgressBar1()->setMaximum(count);
-    if (answer != fw::MsgBoxCode::Yes || count <= 0)
+    // A folder emptied since the listing still has listed entries to account for.
+    if (answer != fw::MsgBoxCode::Yes || (count <= 0 && plan.gone().empty()))
         return;
 
     // Looked up once: the walk uses them at every file.
     const std::string text = EditFieldTextAppend()->Text();
     const fw::Ref<fw::ProgressBar> bar = ProgressBar1();
     std::vector<size_t> gone = plan.gone();
-    // Which of the plan's files have the text: a later name of one is passed over.
-    std::vector<bool> appended(plan.fileCount());
-    int32_t filesAppended = 0;
+    // The files that got the text, as each told when it was opened: a later name of one of them
+    // is passed over.
+    std::unordered_set<fw::FileIdentity> appendedFiles;
+    appendedFiles.reserve(plan.fileCount());
+    const auto hasTheText = [&](const BatchPlan::Target& listed) {
+        return listed.file && appendedFiles.contains(*listed.file);
+    };
     std::optional<Stop> stop;
     auto target = plan.targets().begin();
     for (int32_t i = 1; i <= count && !stop; ++i) {
         if (target != plan.targets().end() && target->position == i) {
             const BatchPlan::Target& listed = *target++;
-            if (!appended[listed.file]) {
+            if (!hasTheText(listed)) {
                 try {
                     fw::Ref<fw::TextOutputStream> stream =
                         fw::TextOutputStream::Append(listed.entry);
-                    stream->Write(text);
-                    stream->Close();
-                    ++filesAppended;
-                    appended[listed.file] = true;
+                    if (!appendedFiles.contains(stream->identity())) {
+                        stream->Write(text);
+                        stream->Close();
+                        appendedFiles.insert(stream->identity());
+                    }
                 } catch (const fw::IOException& failure) {
                     // An entry removed since the plan was made.
                     if (failure.errorNumber() == ENOENT && !listed.entry->Exists())
@@ -125,7 +132,7 @@ void Window1::PushButtonBatch_Action(fw::Ref<fw::PushButton>) {
         // gone and the names of files that got the text under an earlier name.
         std::set<size_t> passedOver(gone.begin(), gone.end());
         for (const BatchPlan::Target& listed : plan.targets())
-            if (appended[listed.file])
+            if (hasTheText(listed))
                 passedOver.insert(listed.listedIndex);
         std::vector<size_t> kept;
         for (size_t index = stop->listedIndex; index < Module1::listed.names.size(); ++index)
@@ -134,9 +141,10 @@ void Window1::PushButtonBatch_Action(fw::Ref<fw::PushButton>) {
         const std::string stoppedAt = ListBox1()->cell(int32_t(stop->listedIndex), 0);
         keepListed(*ListBox1(), kept);
         StaticTextItems()->setText(fw::Str(ListBox1()->ListCount()) + " items");
-        fw::MsgBox(withNote(messages::batchStopped(stoppedAt, stop->errorNumber, filesAppended,
-                                                   ListBox1()->ListCount()),
-                            goneNote));
+        fw::MsgBox(
+            withNote(messages::batchStopped(stoppedAt, stop->errorNumber,
+                                            int32_t(appendedFiles.size()), ListBox1()->ListCount()),
+                     goneNote));
         return;
     }
 

@@ -53,10 +53,11 @@ std::string batchStopped(std::string_view entryName, int errorNumber, int32_t fi
                          int32_t entriesStillListed) {
     return concat("Batch Append stopped at ", quoted(entryName), ": ", whyNotWritten(errorNumber),
                   ".\n", counted(filesAppended, "file", "files"), " got the text. ",
-                  counted(entriesStillListed, "entry", "entries"),
-                  " did not and are still listed, the one that stopped it first.\n"
-                  "Fix the cause or move ",
-                  quoted(entryName),
+                  entriesStillListed == 1
+                      ? "1 entry did not and is still listed: the one that stopped it.\n"
+                      : concat(counted(entriesStillListed, "entry", "entries"),
+                               " did not and are still listed, the one that stopped it first.\n"),
+                  "Fix the cause or move ", quoted(entryName),
                   " out of the folder, then click \"Batch Append\" again: it appends to the "
                   "listed entries only.");
 }

@@ -1,16 +1,11 @@
 #include "BatchPlan.h"
 
-#include "framework/files/FileIdentity.h"
-
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 namespace quorvelle {
 
 BatchPlan::BatchPlan(fw::FolderItem& folder, int32_t count, const NameList& listedNames) {
-    // Each target's file, where it can be told, beside the target's index.
-    std::vector<std::pair<std::optional<fw::FileIdentity>, size_t>> files;
     size_t listed = 0;
     for (int32_t position = 1; position <= count && listed < listedNames.size(); ++position) {
         fw::Ref<fw::FolderItem> entry = folder.Item(position);
@@ -20,20 +15,22 @@ BatchPlan::BatchPlan(fw::FolderItem& folder, int32_t count, const NameList& list
         for (; listed < listedNames.size() && listedNames[listed] < name; ++listed)
             gone_.push_back(listed);
         if (listed < listedNames.size() && listedNames[listed] == name) {
-            files.emplace_back(entry->identity(), targets_.size());
-            targets_.push_back({position, listed++, std::move(entry)});
+            std::optional<fw::FileIdentity> file = entry->identity();
+            targets_.push_back({position, listed++, std::move(entry), file});
         }
     }
     for (; listed < listedNames.size(); ++listed)
         gone_.push_back(listed);
 
-    std::sort(files.begin(), files.end());
-    for (size_t i = 0; i < files.size(); ++i) {
-        const auto& [identity, target] = files[i];
-        if (!identity || i == 0 || identity != files[i - 1].first)
+    std::vector<fw::FileIdentity> files;
+    for (const Target& target : targets_) {
+        if (target.file)
+            files.push_back(*target.file);
+        else
             ++fileCount_;
-        targets_[target].file = fileCount_ - 1;
     }
+    std::sort(files.begin(), files.end());
+    fileCount_ += size_t(std::unique(files.begin(), files.end()) - files.begin());
 }
 
 } // namespace quorvelle

@@ -2,10 +2,12 @@
 
 #include "NameList.h"
 
+#include "framework/files/FileIdentity.h"
 #include "framework/files/FolderItem.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +22,9 @@ public:
         int32_t position = 0; // in the folder, 1-based
         size_t listedIndex = 0;
         fw::Ref<fw::FolderItem> entry;
-        // Which of the plan's files it leads to, from 0: the same for every name of one file
-        // (hard or symbolic links). An entry whose file cannot be told is a file of its own.
-        size_t file = 0;
+        // The file it leads to, as the file itself told when the plan was made: the same for
+        // every name of one file (hard or symbolic links); nullopt when it could not be told.
+        std::optional<fw::FileIdentity> file;
     };
 
     // `count` is the folder's entry count as just read.
@@ -32,7 +34,8 @@ public:
     const std::vector<Target>& targets() const { return targets_; }
     // The listed entries that the folder no longer has, by their index in the list.
     const std::vector<size_t>& gone() const { return gone_; }
-    // How many files the targets lead to: a file listed under several names counts once.
+    // How many files the targets lead to: a file listed under several names counts once, and
+    // an entry whose file could not be told counts as a file of its own.
     size_t fileCount() const { return fileCount_; }
 
 private:

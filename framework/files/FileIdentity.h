@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <compare>
+#include <functional>
 
 namespace fw {
 
@@ -17,3 +18,9 @@ struct FileIdentity {
 };
 
 } // namespace fw
+
+template <> struct std::hash<fw::FileIdentity> {
+    size_t operator()(const fw::FileIdentity& file) const noexcept {
+        return std::hash<ino_t>()(file.inode) ^ (std::hash<dev_t>()(file.device) << 1);
+    }
+};

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <utility>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -129,12 +130,13 @@ std::string_view FolderItem::nameBytes() const {
 }
 
 std::optional<FileIdentity> FolderItem::identity() const {
-    if (folder_)
-        return folder_->identity(index_);
-    struct stat status;
-    if (::stat(path().c_str(), &status) != 0)
+    EntryStatus status;
+    if (lookAtEntry(folderDescriptor(), pathFromFolder(), status) != 0) {
+        lookedAt_.reset();
         return std::nullopt;
-    return FileIdentity{status.st_dev, status.st_ino};
+    }
+    lookedAt_ = status;
+    return status.identity;
 }
 
 int32_t FolderItem::Count() {
@@ -194,15 +196,24 @@ bool FolderItem::Exists() const {
     return exists;
 }
 
-int FolderItem::openRegular(int accessFlags, FileDescriptor& file) const {
-    if (folder_)
-        return folder_->openRegularEntry(index_, accessFlags, file);
-    return openRegularFile(AT_FDCWD, path().c_str(), accessFlags, file);
+int FolderItem::folderDescriptor() const {
+    return folder_ ? folder_->descriptor() : AT_FDCWD;
+}
+
+const char* FolderItem::pathFromFolder() const {
+    return folder_ ? folder_->nameAsCString(index_) : path().c_str();
+}
+
+int FolderItem::openRegular(int accessFlags, FileDescriptor& file, FileIdentity& opened) const {
+    const std::optional<EntryStatus> lookedAt = std::exchange(lookedAt_, std::nullopt);
+    return openRegularFile(folderDescriptor(), pathFromFolder(), accessFlags,
+                           lookedAt ? &*lookedAt : nullptr, file, opened);
 }
 
 QImage FolderItem::readImage() const {
     FileDescriptor file;
-    int error = openRegular(O_RDONLY, file);
+    FileIdentity opened;
+    int error = openRegular(O_RDONLY, file, opened);
     QByteArray content = error == 0 ? readAll(file.get(), error) : QByteArray();
     lastErrorCode_ = error;
     QImage image;

@@ -3,6 +3,7 @@
 #include "FileDescriptor.h"
 #include "FileIdentity.h"
 #include "Picture.h"
+#include "RegularFile.h"
 
 #include "framework/runtime/Object.h"
 #include "framework/runtime/Ref.h"
@@ -42,7 +43,10 @@ public:
     std::string displayPath() const;
     // The last path component's bytes as the file system has them.
     std::string_view nameBytes() const;
-    // The file that the entry leads to, links followed; nullopt when there is none.
+    // The file that the entry leads to, links followed, as the file itself tells (never as
+    // reading the folder tells: overlay, FUSE and network file systems give numbers there that
+    // are not the file's); nullopt when there is none. The entry's next open takes this look as
+    // its check before opening instead of looking again.
     std::optional<FileIdentity> identity() const;
 
     // The number of entries of the folder, every one but "." and "..". Each call reads the
@@ -79,9 +83,13 @@ private:
     QImage readImage() const;
 
     const FolderSnapshot& snapshot();
-    // Opens the entry as a regular file (see openRegularFile); an entry of a snapshot is opened
-    // relative to its open folder, which saves resolving the folder's path for each entry.
-    int openRegular(int accessFlags, FileDescriptor& file) const;
+    // The open folder and the name by which the entry is reached from it: an entry of a snapshot
+    // is reached from its open folder, which saves resolving the folder's path for each entry;
+    // any other by its path.
+    int folderDescriptor() const;
+    const char* pathFromFolder() const;
+    // Opens the entry as a regular file (see openRegularFile), setting `opened` to the file.
+    int openRegular(int accessFlags, FileDescriptor& file, FileIdentity& opened) const;
     void setLastErrorCode(int32_t code) const { lastErrorCode_ = code; }
 
     // An entry taken from a folder's snapshot keeps the snapshot and its index there, and
@@ -94,6 +102,8 @@ private:
     std::string name_;
     std::shared_ptr<const FolderSnapshot> snapshot_;
     mutable int32_t lastErrorCode_ = 0;
+    // What identity() found, until the next open takes it.
+    mutable std::optional<EntryStatus> lookedAt_;
 };
 
 // A walk over a folder's entries: when it ends, however it ends, the folder forgets them and

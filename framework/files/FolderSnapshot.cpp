@@ -1,7 +1,5 @@
 #include "FolderSnapshot.h"
 
-#include "RegularFile.h"
-
 #include "framework/runtime/Exceptions.h"
 
 #include <dirent.h>
@@ -23,31 +21,12 @@ bool operator==(const timespec& a, const timespec& b) {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-// Before each name in the buffer: its inode number, then its kind (a dirent type), as the
-// folder gave them.
-constexpr size_t kHeaderSize = sizeof(ino_t) + 1;
-
-void appendEntry(std::string& nameBytes, const dirent& entry) {
-    nameBytes.append(reinterpret_cast<const char*>(&entry.d_ino), sizeof(ino_t));
-    nameBytes.push_back(char(entry.d_type));
-}
-
-ino_t inodeBefore(std::string_view name) {
-    ino_t inode;
-    std::memcpy(&inode, name.data() - kHeaderSize, sizeof inode);
-    return inode;
-}
-
-unsigned char kindBefore(std::string_view name) {
-    return static_cast<unsigned char>(name.data()[-1]);
-}
-
 bool isDotOrDotDot(const char* name) {
     return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
 }
 
-// Reads the folder's entries into one buffer, each name after its header and followed by a
-// NUL, and gives each name's offset there.
+// Reads the folder's entries into one buffer, each name followed by a NUL, and gives each
+// name's offset there.
 std::vector<size_t> readEntryNames(int folder, std::string& nameBytes) {
     // fdopendir takes over the descriptor it is given; the snapshot keeps its own.
     DIR* stream = ::fdopendir(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
@@ -61,7 +40,6 @@ std::vector<size_t> readEntryNames(int folder, std::string& nameBytes) {
             break;
         if (isDotOrDotDot(entry->d_name))
             continue;
-        appendEntry(nameBytes, *entry);
         offsets.push_back(nameBytes.size());
         nameBytes.append(entry->d_name, std::strlen(entry->d_name) + 1);
     }
@@ -84,7 +62,6 @@ FolderSnapshot::FolderSnapshot(const std::string& folderPath)
     struct stat status;
     if (::fstat(folder_.get(), &status) != 0)
         throw IOException(errno);
-    device_ = status.st_dev;
     modified_ = status.st_mtim;
     changed_ = status.st_ctim;
     stampUnreliable_ = modified_.tv_sec >= readStart.tv_sec - kStampGranularitySeconds;
@@ -108,23 +85,6 @@ bool FolderSnapshot::stillPresent(size_t index) const {
     // Each name is followed by a NUL in nameBytes_.
     return ::fstatat(folder_.get(), names_[index].data(), &status, AT_SYMLINK_NOFOLLOW) == 0 ||
            (errno != ENOENT && errno != ENOTDIR);
-}
-
-std::optional<FileIdentity> FolderSnapshot::identity(size_t index) const {
-    const std::string_view name = names_[index];
-    const unsigned char kind = kindBefore(name);
-    // Any other entry is on this folder's device, with the inode number that the folder gave
-    // (for a mount point, the one it covers: only folders are mounted on here in practice).
-    if (kind != DT_LNK && kind != DT_UNKNOWN)
-        return FileIdentity{device_, inodeBefore(name)};
-    struct stat status;
-    if (::fstatat(folder_.get(), name.data(), &status, 0) != 0)
-        return std::nullopt;
-    return FileIdentity{status.st_dev, status.st_ino};
-}
-
-int FolderSnapshot::openRegularEntry(size_t index, int accessFlags, FileDescriptor& file) const {
-    return openRegularFile(folder_.get(), names_[index].data(), accessFlags, file);
 }
 
 } // namespace fw

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "FileDescriptor.h"
-#include "FileIdentity.h"
 
 #include <sys/stat.h>
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,28 +28,23 @@ public:
     std::string_view name(size_t index) const { return names_[index]; }
     // Whether the entry at that index is still in the folder.
     bool stillPresent(size_t index) const;
-    // The file that the entry at that index leads to, links followed; nullopt when that cannot
-    // be told (a link that leads nowhere). Only a link, or an entry of a kind the folder did not
-    // say, costs a look at the file system.
-    std::optional<FileIdentity> identity(size_t index) const;
-    // Opens the entry at that index as a regular file, relative to the open folder (see
-    // openRegularFile).
-    int openRegularEntry(size_t index, int accessFlags, FileDescriptor& file) const;
+    // The open folder, from which each entry's name reaches it.
+    int descriptor() const { return folder_.get(); }
+    // The entry's name, followed by a NUL.
+    const char* nameAsCString(size_t index) const { return names_[index].data(); }
 
 private:
     bool folderUnchanged() const;
 
     std::string path_;
     FileDescriptor folder_;
-    dev_t device_ = 0;
     struct timespec modified_ {};
     struct timespec changed_ {};
     // The folder was modified so shortly before it was read that a later change could carry
     // the same stamp, so an unchanged stamp proves nothing.
     bool stampUnreliable_ = true;
-    // Every name in one buffer, each preceded by its inode number and kind as the folder gave
-    // them and followed by a NUL: a large folder costs one allocation for its names, not one
-    // for each.
+    // Every name in one buffer, each followed by a NUL: a large folder costs one allocation for
+    // its names, not one for each.
     std::string nameBytes_;
     // The names in order, pointing into nameBytes_.
     std::vector<std::string_view> names_;

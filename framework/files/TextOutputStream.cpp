@@ -16,11 +16,12 @@ const ClassTable& TextOutputStream::lookup() {
 
 Ref<TextOutputStream> TextOutputStream::Append(const Ref<FolderItem>& entry) {
     FileDescriptor file;
-    int error = entry->openRegular(O_WRONLY | O_APPEND, file);
+    FileIdentity identity;
+    int error = entry->openRegular(O_WRONLY | O_APPEND, file, identity);
     entry->setLastErrorCode(error);
     if (error != 0)
         throw IOException(error);
-    auto stream = makeRef<TextOutputStream>(std::move(file));
+    auto stream = makeRef<TextOutputStream>(std::move(file), identity);
     stream->setUseIOExceptions(true);
     return stream;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileDescriptor.h"
+#include "FileIdentity.h"
 #include "FolderItem.h"
 
 #include "framework/runtime/Object.h"
@@ -23,8 +24,13 @@ public:
     // LastErrorCode. The stream raises IOException on a failed write.
     static Ref<TextOutputStream> Append(const Ref<FolderItem>& entry);
 
-    explicit TextOutputStream(FileDescriptor file) : file_(std::move(file)) {}
+    explicit TextOutputStream(FileDescriptor file, FileIdentity identity = {})
+        : file_(std::move(file)), identity_(identity) {}
     ~TextOutputStream() override = default;
+
+    // The file open for appending, as it told when it was opened: the same for each of its
+    // names, however a folder reports them.
+    const FileIdentity& identity() const { return identity_; }
 
     // Writes the text's bytes unchanged.
     void Write(std::string_view text);
@@ -41,6 +47,7 @@ private:
     void cutBackAfterFailedWrite(off_t start, size_t written);
 
     FileDescriptor file_;
+    FileIdentity identity_;
     bool useIOExceptions_ = false;
     int32_t lastErrorCode_ = 0;
 };

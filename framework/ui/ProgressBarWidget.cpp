@@ -32,9 +32,11 @@ void ProgressBarWidget::paintEvent(QPaintEvent*) {
     option.state |= QStyle::State_Horizontal;
     option.invertedAppearance = false;
     option.bottomToTop = false;
+    // A maximum of 0 would draw the style's busy bar, which tells of work going on: a bar with
+    // nothing to count is drawn empty.
     option.minimum = 0;
-    option.maximum = maximum_;
-    option.progress = std::clamp(value_, 0, std::max(maximum_, 0));
+    option.maximum = std::max(maximum_, 1);
+    option.progress = maximum_ > 0 ? std::clamp(value_, 0, maximum_) : 0;
     option.textVisible = false;
     QPainter painter(this);
     style()->drawControl(QStyle::CE_ProgressBar, &option, &painter, this);

@@ -20,14 +20,15 @@ protected:
         QWidget* widget = bar->widget();
         const QImage image = widget->grab().toImage();
         const auto group = widget->isEnabled() ? QPalette::Active : QPalette::Disabled;
-        return bar_pixels::checkFill(image, double(value) / maximum, widget->palette(), group);
+        const double filled = maximum > 0 ? double(value) / maximum : 0;
+        return bar_pixels::checkFill(image, filled, widget->palette(), group);
     }
 };
 
 TEST_F(BarLook, FillsFromTheLeftInProportionToItsValue) {
     for (const auto& [value, maximum] :
          {std::pair(0, 100), std::pair(25, 100), std::pair(50, 100), std::pair(100, 100),
-          std::pair(0, 9999), std::pair(3, 9), std::pair(9999, 9999)}) {
+          std::pair(0, 9999), std::pair(3, 9), std::pair(9999, 9999), std::pair(0, 0)}) {
         SCOPED_TRACE(std::to_string(value) + " of " + std::to_string(maximum));
         EXPECT_EQ(drawnAt(value, maximum), std::nullopt);
     }

@@ -146,21 +146,38 @@ TEST_F(BatchAppendTest, TheQuestionCountsTheRowsAndNoChangesOnlyTheBarsMaximum) 
     }
 }
 
-// The question counts the files that will be edited: none, as the listed file is gone.
-TEST_F(BatchAppendTest, YesOnAFolderEmptiedSinceTheScanChangesNothingButTheMaximum) {
+// Every listed entry removed since the listing: the question counts no file, and a Yes says
+// which entries were gone and leaves no row for them.
+TEST_F(BatchAppendTest, YesOnAFolderEmptiedSinceTheScanNamesTheGoneEntries) {
     TempFolder folder;
     folder.write("a.txt", "");
+    folder.write("b.txt", "");
+    selectFolder(folder.path());
+    std::remove(folder.pathOf("a.txt").c_str());
+    std::remove(folder.pathOf("b.txt").c_str());
+
+    batchAppend(Yes);
+
+    EXPECT_EQ(messageTexts(),
+              (std::vector<std::string>{question(0),
+                                        "Process completed!\n" +
+                                            quorvelle::messages::goneEntries({"a.txt", "b.txt"})}));
+    EXPECT_EQ(shown(), emptyState(0));
+    EXPECT_FALSE(folder.has("a.txt"));
+    EXPECT_FALSE(folder.has("b.txt"));
+}
+
+// An empty folder listed: nothing to write and nothing to account for, so a Yes changes nothing
+// but the bar's maximum.
+TEST_F(BatchAppendTest, YesOnAnEmptyListedFolderChangesNothingButTheMaximum) {
+    TempFolder folder;
     selectFolder(folder.path());
     WindowState listed = shown();
-    std::remove(folder.pathOf("a.txt").c_str());
 
     batchAppend(Yes);
 
     EXPECT_EQ(messageTexts(), std::vector<std::string>{question(0)});
-    WindowState expected = listed;
-    expected.barMaximum = 0;
-    EXPECT_EQ(shown(), expected);
-    EXPECT_FALSE(folder.has("a.txt"));
+    EXPECT_EQ(shown(), listed);
 }
 
 TEST_F(BatchAppendTest, NoMatchingEntryStillEmptiesTheWindowAndReportsCompletion) {

@@ -70,15 +70,15 @@ PermissionBitsObeyed::~PermissionBitsObeyed() {
     ::syscall(SYS_capset, &header, saved_);
 }
 
-SmallDisk::SmallDisk(std::string mountPoint, size_t bytes) : mountPoint_(std::move(mountPoint)) {
-    const std::string options = "size=" + std::to_string(bytes);
-    mounted_ =
-        ::mount("tmpfs", mountPoint_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
+Mount::Mount(const std::string& type, std::string mountPoint, const std::string& options)
+    : mountPoint_(std::move(mountPoint)) {
+    mounted_ = ::mount(type.c_str(), mountPoint_.c_str(), type.c_str(), MS_NOSUID | MS_NODEV,
+                       options.c_str()) == 0;
     if (!mounted_)
         failure_ = std::strerror(errno);
 }
 
-SmallDisk::~SmallDisk() {
+Mount::~Mount() {
     // Detached, so that a descriptor still open inside cannot keep it mounted.
     if (mounted_)
         ::umount2(mountPoint_.c_str(), MNT_DETACH);

@@ -33,14 +33,14 @@ private:
     bool changed_ = false;
 };
 
-// A tmpfs of a few pages mounted on an existing empty folder, unmounted at the end. Mounting
-// needs privileges: check mounted().
-class SmallDisk {
+// A file system of the type ("tmpfs", "overlay") mounted on an existing empty folder with the
+// options, unmounted at the end. Mounting needs privileges: check mounted().
+class Mount {
 public:
-    SmallDisk(std::string mountPoint, size_t bytes);
-    ~SmallDisk();
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
+    Mount(const std::string& type, std::string mountPoint, const std::string& options);
+    ~Mount();
+    Mount(const Mount&) = delete;
+    Mount& operator=(const Mount&) = delete;
 
     bool mounted() const { return mounted_; }
     const std::string& failure() const { return failure_; }

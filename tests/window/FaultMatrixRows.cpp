@@ -102,7 +102,7 @@ Plan fileGrowingFromAnotherWriter(const TempFolder& base) {
 Plan writeFailsHalfWayOnAFullDisk(const TempFolder& base) {
     base.makeFolder("disk");
     const std::string folder = base.pathOf("disk");
-    auto disk = std::make_shared<fault_matrix::SmallDisk>(folder, 64 * 1024);
+    auto disk = std::make_shared<fault_matrix::Mount>("tmpfs", folder, "size=65536");
     Plan plan;
     if (!disk->mounted()) {
         plan.skipReason = "cannot mount a small tmpfs here: " + disk->failure();
