@@ -1,6 +1,7 @@
 #include "FolderSnapshot.h"
 
 #include "framework/runtime/Exceptions.h"
+#include "framework/runtime/LoopTurn.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -73,9 +74,15 @@ FolderSnapshot::FolderSnapshot(const std::string& folderPath)
 }
 
 bool FolderSnapshot::folderUnchanged() const {
-    struct stat status;
-    return !stampUnreliable_ && ::fstat(folder_.get(), &status) == 0 &&
-           status.st_mtim == modified_ && status.st_ctim == changed_;
+    if (stampUnreliable_)
+        return false;
+    if (const uint64_t turn = LoopTurn::current(); turn != stampComparedInTurn_) {
+        struct stat status;
+        unchangedInThatTurn_ = ::fstat(folder_.get(), &status) == 0 &&
+                               status.st_mtim == modified_ && status.st_ctim == changed_;
+        stampComparedInTurn_ = turn;
+    }
+    return unchangedInThatTurn_;
 }
 
 bool FolderSnapshot::stillPresent(size_t index) const {

@@ -5,6 +5,7 @@
 #include "FrameClock.h"
 #include "Window.h"
 #include "framework/runtime/Exceptions.h"
+#include "framework/runtime/LoopTurn.h"
 #include "framework/runtime/MainThread.h"
 
 #include <QApplication>
@@ -194,6 +195,7 @@ void RuntimeBackgroundTask() {
         return;
     InputDuringWalk swallowed;
     QCoreApplication::processEvents();
+    LoopTurn::begin();
     FrameClock::eventLoopTurned();
 }
 

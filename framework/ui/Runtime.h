@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/runtime/LoopTurn.h"
 #include "framework/runtime/Ref.h"
 #include "framework/runtime/Trace.h"
 
@@ -52,6 +53,7 @@ std::string unhandledExceptionText(const std::exception& exception);
 // The event boundary: every call from Qt into the program passes through here, so that no C++
 // exception ever reaches Qt.
 template <class F> void guarded(F&& call) noexcept {
+    LoopTurn::begin();
     try {
         call();
     } catch (const std::exception& exception) {

@@ -2,6 +2,8 @@
 
 #include "framework/files/FolderItem.h"
 #include "framework/files/TextOutputStream.h"
+#include "framework/runtime/Exceptions.h"
+#include "framework/runtime/LoopTurn.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +127,8 @@ TEST_P(FolderItemRemoval, ItemIsNilForAnEntryRemovedAfterCount) {
     ASSERT_EQ(::rmdir(folder.pathOf("c").c_str()), 0);
     if (GetParam().stampRestoredAfterChange)
         ageFolderStamp(folder.path());
+    // A removal shows from the event loop's next turn on.
+    fw::LoopTurn::begin();
 
     EXPECT_EQ(item->Item(1)->Name(), "a");
     EXPECT_FALSE(item->Item(2));
@@ -143,6 +147,33 @@ TEST_P(FolderItemRemoval, AnUntouchedFolderKeepsItsEntries) {
     ASSERT_EQ(item->Count(), 2);
     EXPECT_EQ(item->Item(1)->Name(), "a");
     EXPECT_EQ(item->Item(2)->Name(), "b");
+}
+
+// Within one turn of the event loop the folder's stamp is compared once: an entry removed after
+// that still counts as present, and opening it finds it gone.
+TEST(FolderItemRemovalInOneTurn, ShowsWhenTheEntryIsOpenedOrAtTheNextTurn) {
+    TempFolder folder;
+    folder.write("a", "");
+    folder.write("b", "");
+    ageFolderStamp(folder.path());
+    auto item = FolderItem::fromPath(folder.path());
+    ASSERT_EQ(item->Count(), 2);
+    fw::LoopTurn::begin();
+    ASSERT_TRUE(item->Item(1));
+
+    ASSERT_EQ(::unlink(folder.pathOf("b").c_str()), 0);
+    Ref<FolderItem> removed = item->Item(2);
+    ASSERT_TRUE(removed);
+    try {
+        fw::TextOutputStream::Append(removed);
+        ADD_FAILURE() << "a removed entry was opened";
+    } catch (const fw::IOException& failure) {
+        EXPECT_EQ(failure.errorNumber(), ENOENT);
+    }
+    EXPECT_FALSE(folder.has("b"));
+
+    fw::LoopTurn::begin();
+    EXPECT_FALSE(item->Item(2));
 }
 
 INSTANTIATE_TEST_SUITE_P(, FolderItemRemoval,
