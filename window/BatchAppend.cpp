@@ -1,4 +1,5 @@
 #include "BatchMessages.h"
+#include "BatchOutcome.h"
 #include "BatchPlan.h"
 #include "MatchingRule.h"
 #include "SelectedFolder.h"
@@ -8,42 +9,57 @@
 #include "framework/ui/DialogHost.h"
 #include "framework/ui/Runtime.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <optional>
-#include <set>
-#include <span>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace quorvelle {
 
 namespace {
 
-// Where a batch stopped: the listed entry that could not be written, and why.
-struct Stop {
-    size_t listedIndex = 0;
-    int errorNumber = 0;
-};
-
 // The message, and below it the note when there is one.
 std::string withNote(std::string message, const std::string& note) {
     return note.empty() ? message : message + "\n" + note;
 }
 
-// Keeps in the list, and among the listed entries, only those at the given indices (in order).
-void keepListed(fw::Listbox& list, const std::vector<size_t>& kept) {
-    std::vector<std::string> rows;
-    NameList names;
-    for (size_t index : kept) {
-        rows.push_back(list.cell(int32_t(index), 0));
-        names.push_back(Module1::listed.names[index]);
+// Appends the text to the target's file unless that file has it already under an earlier name;
+// notes in the outcome what became of the entry.
+void appendOnce(const BatchPlan::Target& target, const std::string& text, BatchOutcome& outcome) {
+    if (outcome.hasTheText(target))
+        return;
+    try {
+        fw::Ref<fw::TextOutputStream> stream = fw::TextOutputStream::Append(target.entry);
+        if (outcome.hasTheText(stream->identity()))
+            return;
+        stream->Write(text);
+        stream->Close();
+        outcome.appended(stream->identity());
+    } catch (const fw::IOException& failure) {
+        // An entry removed since the plan was made.
+        if (failure.errorNumber() == ENOENT && !target.entry->Exists())
+            outcome.gone(target.listedIndex);
+        else
+            outcome.stoppedAt(target.listedIndex, failure.errorNumber());
     }
-    list.DeleteAllRows();
-    for (const std::string& row : rows)
-        list.AddRow(std::span(&row, 1));
-    Module1::listed.names = std::move(names);
+}
+
+// The walk: every position of the folder in turn, each listed entry appended once, the bar
+// moved at each, the event loop let in at every step; it ends early where an entry stops it.
+BatchOutcome appendToEach(const BatchPlan& plan, int32_t count, const std::string& text,
+                          fw::ProgressBar& bar) {
+    BatchOutcome outcome(plan);
+    auto target = plan.targets().begin();
+    for (int32_t i = 1; i <= count && !outcome.stop(); ++i) {
+        if (target != plan.targets().end() && target->position == i) {
+            appendOnce(*target++, text, outcome);
+            if (!outcome.stop()) {
+                bar.setValue(i);
+                bar.Refresh(true);
+            }
+        }
+        fw::RuntimeBackgroundTask();
+    }
+    return outcome;
 }
 
 } // namespace
@@ -58,7 +74,7 @@ void Window1::PushButtonBatch_Action(fw::Ref<fw::PushButton>) {
         fw::MsgBox("No folder selected");
         return;
     }
-    if (!sameFileType(EditFieldfileType()->Text(), Module1::listed.fileType)) {
+    if (!sameFileType(EditFieldfileType()->Text(), Module1::listed.fileType())) {
         fw::MsgBox(messages::fileTypeChanged());
         return;
     }
@@ -71,7 +87,7 @@ void Window1::PushButtonBatch_Action(fw::Ref<fw::PushButton>) {
         fw::MsgBox(messages::folderUnreadable(folder->Name(), failure.errorNumber()));
         return;
     }
-    const BatchPlan plan(*folder, count, Module1::listed.names);
+    const BatchPlan plan(*folder, count, Module1::listed.names());
     const int32_t answer =
         fw::MsgBox(fw::Str(int32_t(plan.fileCount())) + " files will be edited. Are you sure?",
                    fw::MsgBoxCode::YesNo + fw::MsgBoxCode::CautionIcon, "");
@@ -80,83 +96,32 @@ void Window1::PushButtonBatch_Action(fw::Ref<fw::PushButton>) {
     if (answer != fw::MsgBoxCode::Yes || (count <= 0 && plan.gone().empty()))
         return;
 
-    // Looked up once: the walk uses them at every file.
-    const std::string text = EditFieldTextAppend()->Text();
-    const fw::Ref<fw::ProgressBar> bar = ProgressBar1();
-    std::vector<size_t> gone = plan.gone();
-    // The files that got the text, as each told when it was opened: a later name of one of them
-    // is passed over.
-    std::unordered_set<fw::FileIdentity> appendedFiles;
-    appendedFiles.reserve(plan.fileCount());
-    const auto hasTheText = [&](const BatchPlan::Target& listed) {
-        return listed.file && appendedFiles.contains(*listed.file);
-    };
-    std::optional<Stop> stop;
-    auto target = plan.targets().begin();
-    for (int32_t i = 1; i <= count && !stop; ++i) {
-        if (target != plan.targets().end() && target->position == i) {
-            const BatchPlan::Target& listed = *target++;
-            if (!hasTheText(listed)) {
-                try {
-                    fw::Ref<fw::TextOutputStream> stream =
-                        fw::TextOutputStream::Append(listed.entry);
-                    if (!appendedFiles.contains(stream->identity())) {
-                        stream->Write(text);
-                        stream->Close();
-                        appendedFiles.insert(stream->identity());
-                    }
-                } catch (const fw::IOException& failure) {
-                    // An entry removed since the plan was made.
-                    if (failure.errorNumber() == ENOENT && !listed.entry->Exists())
-                        gone.push_back(listed.listedIndex);
-                    else
-                        stop = Stop{listed.listedIndex, failure.errorNumber()};
-                }
-            }
-            if (!stop) {
-                bar->setValue(i);
-                bar->Refresh(true);
-            }
-        }
-        fw::RuntimeBackgroundTask();
-    }
+    const BatchOutcome outcome =
+        appendToEach(plan, count, EditFieldTextAppend()->Text(), *ProgressBar1());
 
-    std::sort(gone.begin(), gone.end());
     std::vector<std::string> goneNames;
-    for (size_t index : gone)
+    for (size_t index : outcome.goneEntries())
         goneNames.push_back(ListBox1()->cell(int32_t(index), 0));
     const std::string goneNote = messages::goneEntries(goneNames);
-
-    if (stop) {
-        // The entry that stopped the batch and those after it, but for the ones known to be
-        // gone and the names of files that got the text under an earlier name.
-        std::set<size_t> passedOver(gone.begin(), gone.end());
-        for (const BatchPlan::Target& listed : plan.targets())
-            if (hasTheText(listed))
-                passedOver.insert(listed.listedIndex);
-        std::vector<size_t> kept;
-        for (size_t index = stop->listedIndex; index < Module1::listed.names.size(); ++index)
-            if (!passedOver.count(index))
-                kept.push_back(index);
+    if (const auto& stop = outcome.stop()) {
         const std::string stoppedAt = ListBox1()->cell(int32_t(stop->listedIndex), 0);
-        keepListed(*ListBox1(), kept);
+        Module1::listed.keepOnly(outcome.stillToAppend(Module1::listed.size()), *ListBox1());
         StaticTextItems()->setText(fw::Str(ListBox1()->ListCount()) + " items");
-        fw::MsgBox(
-            withNote(messages::batchStopped(stoppedAt, stop->errorNumber,
-                                            int32_t(appendedFiles.size()), ListBox1()->ListCount()),
-                     goneNote));
+        fw::MsgBox(withNote(messages::batchStopped(stoppedAt, stop->errorNumber,
+                                                   int32_t(outcome.filesAppended()),
+                                                   ListBox1()->ListCount()),
+                            goneNote));
         return;
     }
 
     ProgressBar1()->setValue(0);
     PushButtonBatch()->setEnabled(false);
     PushButtonBatchSR()->setEnabled(false);
-    ListBox1()->DeleteAllRows();
+    Module1::listed.clear(*ListBox1());
     StaticTextFolderName()->setText("No folder selected");
     StaticTextFolderName()->setHelpTag("");
     StaticTextItems()->setText("0 items");
     Module1::folderselected = nullptr;
-    Module1::listed = {};
     fw::MsgBox(withNote("Process completed!", goneNote));
 }
 

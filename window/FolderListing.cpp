@@ -19,7 +19,6 @@ void Window1::PushButtonSelFolder_Action(fw::Ref<fw::PushButton>) {
     if (!chosen)
         return;
     Module1::folderselected = chosen;
-    Module1::listed = {fileType, {}};
     PushButtonBatch()->setEnabled(false);
     fw::FolderWalk walk(chosen);
     try {
@@ -27,7 +26,7 @@ void Window1::PushButtonSelFolder_Action(fw::Ref<fw::PushButton>) {
         StaticTextFolderName()->setElided(true);
         StaticTextFolderName()->setText(std::string(chosen->Name()));
         StaticTextFolderName()->setHelpTag(chosen->displayPath());
-        ListBox1()->DeleteAllRows();
+        Module1::listed.start(fileType, *ListBox1());
         StaticTextItems()->setText("0 items");
         ProgressBar1()->setValue(0);
         const int32_t count = chosen->Count();
@@ -36,13 +35,9 @@ void Window1::PushButtonSelFolder_Action(fw::Ref<fw::PushButton>) {
         const fw::Ref<fw::Listbox> list = ListBox1();
         const fw::Ref<fw::ProgressBar> bar = ProgressBar1();
         const fw::Ref<fw::Label> items = StaticTextItems();
-        NameList listedNames;
         for (int32_t i = 1; i <= count; ++i) {
             if (matchesFileType(chosen->Item(i)->Name(), fileType)) {
-                fw::Ref<fw::FolderItem> entry = chosen->Item(i);
-                const std::string name(entry->Name());
-                listedNames.push_back(entry->nameBytes());
-                list->AddRow(std::span(&name, 1));
+                Module1::listed.add(*chosen->Item(i), *list);
                 list->Refresh(true);
                 bar->setValue(i);
                 bar->Refresh(true);
@@ -52,7 +47,6 @@ void Window1::PushButtonSelFolder_Action(fw::Ref<fw::PushButton>) {
             fw::RuntimeBackgroundTask();
         }
         StaticTextItems()->setText(fw::Str(ListBox1()->ListCount()) + " items");
-        Module1::listed.names = std::move(listedNames);
         PushButtonBatch()->setEnabled(true);
         ProgressBar1()->setValue(0);
     } catch (const fw::NilObjectException&) {

@@ -3,7 +3,7 @@
 namespace Module1 {
 
 fw::Ref<fw::FolderItem> folderselected;
-ListedEntries listed;
+quorvelle::ListedEntries listed;
 
 void exitFolderSelected() {
     fw::releaseModuleObject(folderselected, "Module1.folderselected");

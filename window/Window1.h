@@ -16,7 +16,8 @@ namespace quorvelle {
 
 // The main window: a folder chooser, the list of matching entries, the "Append" page with its
 // text and "Batch Append", and the inert "Search and Replace" page. It keeps no state of its
-// own: its controls hold what it shows, and the chosen folder is Module1.folderselected.
+// own: its controls hold what it shows, the chosen folder is Module1.folderselected, and the
+// listed entries are Module1.listed (ListedEntries.h), which alone changes the list's rows.
 class Window1 : public fw::Window {
     FW_OBJECT
 public:

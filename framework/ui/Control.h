@@ -5,12 +5,12 @@
 
 #include <QPointer>
 #include <QRect>
+#include <QWidget>
 
 #include <map>
 #include <string>
 #include <vector>
 
-class QWidget;
 class QFont;
 class QColor;
 
