@@ -1,10 +1,13 @@
 #include "Accessibility.h"
 
 #include "LabelWidget.h"
+#include "MessageBox.h"
 #include "ProgressBarWidget.h"
+#include "ToolTip.h"
 
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QLabel>
 
 #include <algorithm>
 #include <utility>
@@ -57,13 +60,46 @@ private:
     int shownValue() const { return std::clamp(bar()->value(), 0, std::max(bar()->maximum(), 0)); }
 };
 
-// Answers for the framework's widgets only: Qt asks each factory for every class of an
-// object's class chain.
+// A message reads as its text as given, without what was added to show it; its name is its
+// title, as Qt's own message box reads.
+class AccessibleMessageBox : public QAccessibleWidget {
+public:
+    explicit AccessibleMessageBox(MessageBox* box)
+        : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const QString plainText = static_cast<const MessageBox*>(widget())->plainText();
+        if (kind == QAccessible::Value)
+            return plainText;
+        const QString text = QAccessibleWidget::text(kind);
+        return kind == QAccessible::Name && text.isEmpty() ? plainText : text;
+    }
+};
+
+// A tooltip, which Qt shows in a label of its own, reads as the text it shows, without the
+// break opportunities of its long runs.
+class AccessibleToolTip : public QAccessibleWidget {
+public:
+    explicit AccessibleToolTip(QLabel* tip) : QAccessibleWidget(tip, QAccessible::ToolTip) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return toolTipText(static_cast<const QLabel*>(widget())->text());
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+// Answers for the framework's widgets and Qt's tooltip only: Qt asks each factory for every class
+// of an object's class chain.
 QAccessibleInterface* accessibleInterfaceOf(const QString& className, QObject* object) {
     if (className == QLatin1String(LabelWidget::staticMetaObject.className()))
         return new AccessibleLabel(static_cast<LabelWidget*>(object));
     if (className == QLatin1String(ProgressBarWidget::staticMetaObject.className()))
         return new AccessibleProgressBar(static_cast<ProgressBarWidget*>(object));
+    if (className == QLatin1String(MessageBox::staticMetaObject.className()))
+        return new AccessibleMessageBox(static_cast<MessageBox*>(object));
+    if (className == QLatin1String("QTipLabel"))
+        return new AccessibleToolTip(static_cast<QLabel*>(object));
     return nullptr;
 }
 

@@ -10,8 +10,9 @@ class QAccessibleEvent;
 namespace fw {
 
 // Lets the accessibility layer read the framework's own widgets as it reads Qt's widgets of
-// the same kind: a label as static text, a progress bar with its value. Called by each such
-// widget when it is made; the first call is enough.
+// the same kind: a label as static text, a progress bar with its value, a message and a tooltip
+// as the text they show. Called by each such widget when it is made, and for the first tooltip;
+// the first call is enough.
 void installAccessibleInterfaces();
 
 // Hands the event to the accessibility layer, which passes it on while a screen reader listens,

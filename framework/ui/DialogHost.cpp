@@ -1,5 +1,6 @@
 #include "DialogHost.h"
 
+#include "MessageBox.h"
 #include "framework/files/FolderItem.h"
 #include "framework/runtime/MainThread.h"
 
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QMessageBox>
 
 namespace fw {
 
@@ -88,16 +88,16 @@ public:
     }
 
     void showMessage(std::string_view message) override {
-        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
-                        qtText(message), QMessageBox::Ok, QApplication::activeWindow());
+        MessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), qtText(message),
+                       QMessageBox::Ok, QApplication::activeWindow());
         box.exec();
     }
 
     int32_t ask(std::string_view message, int32_t code, std::string_view title) override {
         ButtonSet set = buttonsOf(code);
-        QMessageBox box(iconOf(code),
-                        title.empty() ? QApplication::applicationDisplayName() : qtText(title),
-                        qtText(message), set.buttons, QApplication::activeWindow());
+        MessageBox box(iconOf(code),
+                       title.empty() ? QApplication::applicationDisplayName() : qtText(title),
+                       qtText(message), set.buttons, QApplication::activeWindow());
         box.setDefaultButton(set.defaultButton);
         return answerOf(box.exec());
     }

@@ -3,12 +3,12 @@
 #include "framework/ui/Accessibility.h"
 #include "framework/ui/FrameClock.h"
 #include "framework/ui/LabelWidget.h"
+#include "framework/ui/ToolTip.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QCoreApplication>
-#include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ std::string read(QAccessibleInterface* accessible, QAccessible::Text kind) {
 }
 
 std::string plainOf(const QString& toolTip) {
-    return QTextDocumentFragment::fromHtml(toolTip).toPlainText().toStdString();
+    return fw::toolTipText(toolTip).toStdString();
 }
 
 // The window as a screen reader reads it, through Qt's accessibility interfaces.
