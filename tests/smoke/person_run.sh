@@ -3,7 +3,8 @@
 # manager and drives it with the mouse and the keyboard, from choosing a folder to Quit; the
 # dialogs are answered and the menus opened from the keyboard. It checks
 # what a person would: the windows that appear, by name, the progress bar after a batch that
-# stopped half-way, and the files on disk. Every step leaves a screenshot in the output folder;
+# stopped half-way, the message of a batch stopped by an entry named like markup (copied with
+# Ctrl+C and pasted as the next text to append), and the files on disk. Every step leaves a screenshot in the output folder;
 # every wait has a deadline.
 #
 # Usage: person_run.sh QUORVELLE_BINARY OUTPUT_FOLDER
@@ -39,6 +40,7 @@ wm_pid=""
 app_pid=""
 display=""
 main_window=""
+message=""
 menu_height=0
 shot_number=0
 
@@ -178,6 +180,12 @@ make_folders() {
     cp -a "$stopped" "$expected"
     rmdir "$expected/half.csv"
     printf '%s' "$append_text" >>"$expected/tablecsv"
+
+    # A subfolder whose name looks like markup stops a batch at once; its message names it.
+    markup_folder="$work/home/Names like markup"
+    markup_name="<b>x.csv"
+    mkdir -p "$markup_folder/$markup_name"
+    printf 'plain\n' >"$markup_folder/plain.csv"
 }
 
 folder_is() {
@@ -371,6 +379,77 @@ program_ended() {
     ! app_running
 }
 
+# choose_folder FOLDER: "Select Folder", and FOLDER typed into the folder dialog.
+choose_folder() {
+    click_control "${select_folder[@]}"
+    local dialog
+    until_true "folder dialog" has_dialog "$folder_dialog_title"
+    dialog=$(dialog_named "$folder_dialog_title")
+    log "folder dialog '$(xdo getwindowname "$dialog")'"
+    activate "$dialog"
+    type_text "$1"
+    settle
+    shot "folder-dialog"
+    xdo key Return
+    until_true "folder dialog to close" window_gone "$dialog"
+    settle
+    no_dialog "^${main_title}\$" || fail "a message appeared while listing the folder"
+}
+
+# answer_yes WHAT: answers the confirmation on show with Yes, then waits for the message WHAT
+# that follows and makes it the active window, as $message.
+answer_yes() {
+    local confirmation
+    until_true "confirmation" has_dialog "^${main_title}\$"
+    confirmation=$(dialog_named "^${main_title}\$")
+    activate "$confirmation"
+    shot "confirmation"
+    xdo key alt+y
+    until_true "confirmation to close" window_gone "$confirmation"
+    until_true "$1" has_dialog "^${main_title}\$" "$confirmation"
+    message=$(dialog_named "^${main_title}\$" "$confirmation")
+    activate "$message"
+}
+
+# close_message WHAT: closes the active message $message with Return.
+close_message() {
+    xdo key Return
+    until_true "$1 to close" window_gone "$message"
+    settle
+}
+
+# A batch stopped by a subfolder named "<b>x.csv": the message names it as it is, never as
+# markup. The person copies the message (Ctrl+C), pastes it as the text to append, moves the
+# subfolder out and appends: the file then holds the message as the box held it.
+markup_name_round() {
+    choose_folder "$markup_folder"
+    shot "markup-listing"
+    click_control "${batch_append[@]}"
+    answer_yes "'Batch Append stopped' at '$markup_name'"
+    shot "markup-stopped"
+    xdo key ctrl+c
+    close_message "'Batch Append stopped' at '$markup_name'"
+
+    click_control "${append_field[@]}"
+    xdo key ctrl+a ctrl+v
+    settle
+    shot "markup-message-pasted"
+    rmdir "$markup_folder/$markup_name"
+    click_control "${batch_append[@]}"
+    answer_yes "'Process completed!' after the markup round"
+    close_message "'Process completed!'"
+
+    local copied
+    copied=$(cat "$markup_folder/plain.csv" && printf .)
+    copied=${copied%.}
+    [[ $copied == $'plain\n'* ]] || fail "plain.csv lost its first line"
+    copied=${copied#$'plain\n'}
+    [[ $copied == *"\"$markup_name\""* ]] ||
+        fail "the message does not name \"$markup_name\" as it is: '$copied'"
+    [[ $copied == *$'\n'* ]] || fail "the message lost its line breaks: '$copied'"
+    log "the message named \"$markup_name\" as it is, on $(wc -l <<<"$copied") lines"
+}
+
 run() {
     log "program: $binary"
     log "screenshots: $shots"
@@ -389,19 +468,7 @@ run() {
     settle
     shot "file-type"
 
-    click_control "${select_folder[@]}"
-    local dialog
-    until_true "folder dialog" has_dialog "$folder_dialog_title"
-    dialog=$(dialog_named "$folder_dialog_title")
-    log "folder dialog '$(xdo getwindowname "$dialog")'"
-    activate "$dialog"
-    type_text "$folder"
-    settle
-    shot "folder-dialog"
-    xdo key Return
-    until_true "folder dialog to close" window_gone "$dialog"
-    settle
-    no_dialog "^${main_title}\$" || fail "a message appeared while listing the folder"
+    choose_folder "$folder"
     shot "listing"
 
     replace_text "${append_field[@]}" "$append_text"
@@ -430,38 +497,25 @@ run() {
     expect_folder "untouched before the answer" "$original"
     xdo key alt+y
 
-    local stop_message
     until_true "confirmation to close" window_gone "$confirmation"
     until_true "'Batch Append stopped'" has_dialog "^${main_title}\$" "$confirmation"
-    stop_message=$(dialog_named "^${main_title}\$" "$confirmation")
-    activate "$stop_message"
+    message=$(dialog_named "^${main_title}\$" "$confirmation")
+    activate "$message"
     shot "stopped"
     expect_folder "appended up to the subfolder" "$stopped"
-    xdo key Return
-    until_true "'Batch Append stopped' to close" window_gone "$stop_message"
-    settle
+    close_message "'Batch Append stopped'"
     shot "stopped-half-way"
     expect_bar 5 9
 
     mv "$folder/half.csv" "$work/"
     click_control "${batch_append[@]}"
-    until_true "confirmation" has_dialog "^${main_title}\$"
-    confirmation=$(dialog_named "^${main_title}\$")
-    activate "$confirmation"
-    shot "confirmation-again"
-    xdo key alt+y
-
-    local completed
-    until_true "confirmation to close" window_gone "$confirmation"
-    until_true "'Process completed!'" has_dialog "^${main_title}\$" "$confirmation"
-    completed=$(dialog_named "^${main_title}\$" "$confirmation")
-    activate "$completed"
+    answer_yes "'Process completed!'"
     shot "completed"
     expect_folder "appended exactly where the file type matches" "$expected"
-    xdo key Return
-    until_true "'Process completed!' to close" window_gone "$completed"
-    settle
+    close_message "'Process completed!'"
     shot "reset"
+
+    markup_name_round
 
     activate "$main_window"
     xdo key F10
@@ -470,12 +524,10 @@ run() {
     shot "file-menu"
     xdo key Down Return
     until_true "About message" has_dialog "^${main_title}\$"
-    local about
-    about=$(dialog_named "^${main_title}\$")
-    activate "$about"
+    message=$(dialog_named "^${main_title}\$")
+    activate "$message"
     shot "about"
-    xdo key Return
-    until_true "About message to close" window_gone "$about"
+    close_message "About message"
 
     activate "$main_window"
     xdo key ctrl+q
