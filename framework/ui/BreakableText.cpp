@@ -10,9 +10,9 @@ namespace {
 
 constexpr QChar kBreakOpportunity(0x200B);
 
-// A run of more characters than this may not fit on a line: in the narrowest line that a
-// tooltip or a message has, about 500 pixels, this many of the widest letters of the font just
-// fit.
+// A run of this many characters always fits on a line: even of the font's widest letters it
+// takes about 400 pixels, less than a message's lines, and a tooltip widens to its longest run.
+// A longer run may not fit.
 constexpr size_t kLongRun = 32;
 
 } // namespace

@@ -4,8 +4,8 @@
 # dialogs are answered and the menus opened from the keyboard. It checks
 # what a person would: the windows that appear, by name, the progress bar after a batch that
 # stopped half-way, the message of a batch stopped by an entry named like markup (copied with
-# Ctrl+C and pasted as the next text to append), and the files on disk. Every step leaves a screenshot in the output folder;
-# every wait has a deadline.
+# Ctrl+C and pasted as the next text to append), and the files on disk. Every step leaves a
+# screenshot in the output folder; every wait has a deadline.
 #
 # Usage: person_run.sh QUORVELLE_BINARY OUTPUT_FOLDER
 set -euo pipefail
