@@ -4,7 +4,8 @@
 # dialogs are answered and the menus opened from the keyboard. It checks
 # what a person would: the windows that appear, by name, the progress bar after a batch that
 # stopped half-way, the message of a batch stopped by an entry named like markup (copied with
-# Ctrl+C and pasted as the next text to append), and the files on disk. Every step leaves a
+# Ctrl+C and pasted as the next text to append), the message and the empty bar after a batch
+# whose listed files were all removed, and the files on disk. Every step leaves a
 # screenshot in the output folder; every wait has a deadline.
 #
 # Usage: person_run.sh QUORVELLE_BINARY OUTPUT_FOLDER
@@ -186,6 +187,12 @@ make_folders() {
     markup_name="<b>x.csv"
     mkdir -p "$markup_folder/$markup_name"
     printf 'plain\n' >"$markup_folder/plain.csv"
+
+    # A folder whose listed files are all removed before Batch Append.
+    emptied_folder="$work/home/Emptied since listed"
+    mkdir -p "$emptied_folder"
+    printf 'one\n' >"$emptied_folder/gone-1.csv"
+    printf 'two\n' >"$emptied_folder/gone-2.csv"
 }
 
 folder_is() {
@@ -418,6 +425,68 @@ close_message() {
     settle
 }
 
+# bar_empty: whether the progress bar is drawn empty: each row inside its frame one colour, with
+# no part filled and no busy pattern. Says what is wrong.
+bar_empty() {
+    local x=${progress_bar[0]} y=$((menu_height + progress_bar[1]))
+    local width=${progress_bar[2]} height=${progress_bar[3]}
+    timeout 10 import -window "$main_window" -crop "${width}x${height}+${x}+${y}" -depth 8 \
+        "txt:$work/bar.txt" || return 1
+    awk -v width="$width" -v height="$height" '
+        /^[0-9]+,[0-9]+:/ {
+            split($1, at, /[,:]/)
+            colour = $2; gsub(/[()]/, "", colour)
+            split(colour, channels, ",")
+            pixel[at[1], at[2]] = channels[1] + channels[2] + channels[3]
+        }
+        END {
+            margin = 3
+            for (y = margin; y < height - margin; y++)
+                for (x = margin; x < width - margin; x++) {
+                    difference = pixel[x, y] - pixel[margin, y]
+                    if (difference > 45 || difference < -45) {
+                        printf "pixel %d,%d differs from the row'"'"'s first by %d\n", x, y, difference
+                        exit 1
+                    }
+                }
+        }' "$work/bar.txt" >"$work/bar-check.txt"
+}
+
+# Every listed file removed before Batch Append: the closing message names both, the window is
+# empty again and its bar drawn empty. The person copies the message, lists the folder again
+# with a new file in it and appends the message to that file, which then shows what it said.
+emptied_folder_round() {
+    choose_folder "$emptied_folder"
+    shot "emptied-listing"
+    rm "$emptied_folder"/gone-*.csv
+    click_control "${batch_append[@]}"
+    answer_yes "'Process completed!' naming the removed files"
+    shot "emptied-completed"
+    xdo key ctrl+c
+    close_message "'Process completed!' naming the removed files"
+    shot "emptied-reset"
+    if ! bar_empty; then
+        sed 's/^/    /' "$work/bar-check.txt" >&2
+        fail "the progress bar is not drawn empty after the batch"
+    fi
+    log "the progress bar is drawn empty"
+
+    : >"$emptied_folder/record.csv"
+    choose_folder "$emptied_folder"
+    click_control "${append_field[@]}"
+    xdo key ctrl+a ctrl+v
+    click_control "${batch_append[@]}"
+    answer_yes "'Process completed!' after recording the message"
+    close_message "'Process completed!'"
+    local said
+    said=$(cat "$emptied_folder/record.csv")
+    [[ $said == 'Process completed!'$'\n''2 listed entries were no longer in the folder and got nothing: "gone-1.csv", "gone-2.csv".' ]] ||
+        fail "the closing message does not name the removed files: '$said'"
+    [[ ! -e $emptied_folder/gone-1.csv && ! -e $emptied_folder/gone-2.csv ]] ||
+        fail "a removed file was made again"
+    log "the closing message named both removed files"
+}
+
 # A batch stopped by a subfolder named "<b>x.csv": the message names it as it is, never as
 # markup. The person copies the message (Ctrl+C), pastes it as the text to append, moves the
 # subfolder out and appends: the file then holds the message as the box held it.
@@ -516,6 +585,7 @@ run() {
     shot "reset"
 
     markup_name_round
+    emptied_folder_round
 
     activate "$main_window"
     xdo key F10
