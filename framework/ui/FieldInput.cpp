@@ -1,5 +1,7 @@
 #include "FieldInput.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -77,6 +79,17 @@ bool AltKeysTypeNothing::eventFilter(QObject*, QEvent* event) {
         return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
     return key->modifiers().testFlag(Qt::AltModifier) && !key->text().isEmpty();
+}
+
+// A one-line field drops its selection when it loses the focus for any reason but a popup or
+// another window; the menu bar is given the one that it keeps.
+bool SelectionStaysForTheMenus::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::FocusOut ||
+        static_cast<const QFocusEvent*>(event)->reason() != Qt::MenuBarFocusReason)
+        return false;
+    QFocusEvent asForAPopup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(watched, &asForAPopup);
+    return true;
 }
 
 } // namespace fw

@@ -37,4 +37,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
+// Keeps the selection of the one-line fields that it watches while the menu bar holds the focus,
+// as it stays while a menu is open: the Edit menu acts on it.
+class SelectionStaysForTheMenus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 } // namespace fw

@@ -59,6 +59,7 @@ QWidget* TextArea::createWidget(QWidget* parent) {
     auto* altKeys = new AltKeysTypeNothing(stack_);
     line_->installEventFilter(altKeys);
     lines_->installEventFilter(altKeys);
+    line_->installEventFilter(new SelectionStaysForTheMenus(line_));
     stack_->addWidget(line_);
     stack_->addWidget(lines_);
     stack_->setCurrentWidget(lines_);
