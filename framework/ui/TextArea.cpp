@@ -51,7 +51,6 @@ QWidget* TextArea::createWidget(QWidget* parent) {
     stack_ = new QStackedWidget(parent);
     line_ = new QLineEdit(stack_);
     lineInput_ = new OneLineInput(line_);
-    line_->setValidator(lineInput_);
     lines_ = new QPlainTextEdit(stack_);
     lines_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
