@@ -1,5 +1,7 @@
 #include "EditCommands.h"
 
+#include "FieldInput.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -46,7 +48,7 @@ void performOn(EditCommand command, QLineEdit& field) {
     case EditCommand::Copy:
         return field.copy();
     case EditCommand::Paste:
-        return field.paste();
+        return pasteInto(field);
     case EditCommand::Clear:
         return field.del();
     case EditCommand::SelectAll:

@@ -5,6 +5,7 @@
 
 #include <QAbstractListModel>
 #include <QListView>
+#include <QPainter>
 
 #include <vector>
 
@@ -62,6 +63,28 @@ private:
     std::vector<std::vector<std::string>> rows_;
 };
 
+// The list's view. Its current row shows where the focus is; with no row, the view outlines its
+// whole inside in the highlight colour while it has the focus, so the focus is never hidden.
+class ListboxView : public QListView {
+public:
+    using QListView::QListView;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QListView::paintEvent(event);
+        if (!hasFocus() || model()->rowCount() > 0)
+            return;
+        QPen mark(palette().color(QPalette::Highlight), focusMarkWidth);
+        mark.setJoinStyle(Qt::MiterJoin);
+        QPainter painter(viewport());
+        painter.setPen(mark);
+        painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+    }
+
+private:
+    static constexpr int focusMarkWidth = 2;
+};
+
 const ClassTable& Listbox::lookup() {
     static const ClassTable& table = []() -> const ClassTable& {
         ClassBuilder builder("Listbox", &RectControl::lookup());
@@ -88,7 +111,7 @@ const ClassTable& Listbox::lookup() {
 }
 
 QWidget* Listbox::createWidget(QWidget* parent) {
-    auto* list = new QListView(parent);
+    auto* list = new ListboxView(parent);
     rows_ = new ListboxRows(list);
     list->setModel(rows_);
     list->setUniformItemSizes(true);

@@ -79,6 +79,12 @@ MenuBarView::MenuBarView(Ref<MenuBar> bar, MenuCommandTarget& target)
         if (!menuBar->actions().isEmpty())
             menuBar->setActiveAction(menuBar->actions().constFirst());
     });
+    // Qt gives the bar the focus while its menus are worked from the keyboard, and for a moment
+    // as one menu gives way to the next, then gives it back; the second time without a signal.
+    QObject::connect(qApp, &QApplication::focusChanged, menuBar, [this](QWidget*, QWidget* now) {
+        if (now && now != widget_)
+            focusBeforeBar_ = now;
+    });
     updateEnabledStates();
 }
 
@@ -149,8 +155,13 @@ bool MenuBarView::shouldEnable(const MenuItem& item) const {
     if (isa<QuitMenuItem>(&item))
         return true;
     if (auto command = editCommandNamed(item.Name()))
-        return canPerform(*command, QApplication::focusWidget());
+        return canPerform(*command, editedField());
     return true;
+}
+
+QWidget* MenuBarView::editedField() const {
+    QWidget* focus = QApplication::focusWidget();
+    return focus && focus != widget_ ? focus : focusBeforeBar_.data();
 }
 
 void MenuBarView::choose(MenuItem& item) {
@@ -158,7 +169,7 @@ void MenuBarView::choose(MenuItem& item) {
         if (target_.handleMenuCommand(item) || answersActionItself(item))
             return;
         if (auto command = editCommandNamed(item.Name()))
-            perform(*command, QApplication::focusWidget());
+            perform(*command, editedField());
     });
 }
 

@@ -31,8 +31,8 @@ public:
 // a menu an item with the text "-" is a separator and an item with sub-items a submenu.
 // Choosing an item asks the target first, then raises the item's Action event where its class
 // implements it (Quit quits), then, for the standard Edit items, acts on the text field that has
-// the focus. Every action keeps its place (no platform role), so Qt moves no item to another
-// menu.
+// the focus (while the menu bar holds the focus for its menus, the field that had it before). Every
+// action keeps its place (no platform role), so Qt moves no item to another menu.
 //
 // The view owns its QMenuBar until the window's widget takes it as a child; the target must
 // outlive the view.
@@ -60,10 +60,14 @@ private:
     void show(const Ref<MenuItem>& item, QAction& action);
     void choose(MenuItem& item);
     bool shouldEnable(const MenuItem& item) const;
+    // The widget that the Edit items act on.
+    QWidget* editedField() const;
 
     Ref<MenuBar> bar_;
     MenuCommandTarget& target_;
     QPointer<QMenuBar> widget_;
+    // The last widget other than the menu bar that took the focus, with a signal.
+    QPointer<QWidget> focusBeforeBar_;
     std::vector<std::pair<Ref<MenuItem>, QPointer<QAction>>> actions_;
 };
 

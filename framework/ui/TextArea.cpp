@@ -51,7 +51,6 @@ QWidget* TextArea::createWidget(QWidget* parent) {
     stack_ = new QStackedWidget(parent);
     line_ = new QLineEdit(stack_);
     lineInput_ = new OneLineInput(line_);
-    line_->setValidator(lineInput_);
     lines_ = new QPlainTextEdit(stack_);
     lines_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -59,6 +58,7 @@ QWidget* TextArea::createWidget(QWidget* parent) {
     auto* altKeys = new AltKeysTypeNothing(stack_);
     line_->installEventFilter(altKeys);
     lines_->installEventFilter(altKeys);
+    line_->installEventFilter(new SelectionStaysForTheMenus(line_));
     stack_->addWidget(line_);
     stack_->addWidget(lines_);
     stack_->setCurrentWidget(lines_);

@@ -81,26 +81,31 @@ void Window::makeTabOrder() {
     visit(nullptr);
 }
 
+// From the focused control's place in the tab order, whether Tab stops there now or not: a
+// control that gives up the focus as it is disabled or hidden passes it on to the next control
+// in the order, not to the first.
 bool Window::focusNext(bool forward) {
-    std::vector<RectControl*> stops;
+    std::vector<RectControl*> order;
     for (const auto& entry : tabOrder_)
         if (auto control = dynCast<RectControl>(entry.lock()))
-            if (control->takesTab())
-                stops.push_back(control.get());
-    if (stops.empty())
-        return false;
+            order.push_back(control.get());
     QWidget* focused = widget_->focusWidget();
-    auto current = std::find_if(stops.begin(), stops.end(), [&](const RectControl* control) {
+    auto current = std::find_if(order.begin(), order.end(), [&](const RectControl* control) {
         return focused &&
                (focused == control->widget() || control->widget()->isAncestorOf(focused));
     });
-    size_t next = 0;
-    if (current == stops.end())
-        next = forward ? 0 : stops.size() - 1;
-    else
-        next = (size_t(current - stops.begin()) + (forward ? 1 : stops.size() - 1)) % stops.size();
-    stops[next]->focusTarget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
+    const size_t count = order.size();
+    const size_t from = current != order.end() ? size_t(current - order.begin())
+                        : forward              ? count - 1
+                                               : 0;
+    for (size_t step = 1; step <= count; ++step) {
+        RectControl* next = order[forward ? (from + step) % count : (from + count - step) % count];
+        if (next->takesTab()) {
+            next->focusTarget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 // The window opens with the focus in the first text field of its tab order that takes it.

@@ -1,12 +1,15 @@
 #include "BatchWindowTest.h"
+#include "PicturesForAPerson.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -232,6 +235,91 @@ TEST_F(Keyboard, TheWholeTaskNeedsNoMouse) {
     EXPECT_EQ(folder.read("b.log"), "b");
     EXPECT_EQ(messageTexts(),
               (Names{"1 files will be edited. Are you sure?", "Process completed!"}));
+
+    // The focus has moved on from the disabled button to the next control, where the keys go on:
+    // a new file type, and the folder listed again.
+    ASSERT_EQ(focused(), "EditFieldfileType");
+    press(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "log");
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "PushButtonSelFolder");
+    dialogs->chooseFolder(folder.path());
+    press(Qt::Key_Space);
+    EXPECT_EQ(shown().rows, Names{"b.log"});
+}
+
+// A control that loses the focus as it is disabled or hidden passes it on to the next control
+// in the tab order that takes it, round to the first from the last.
+TEST_F(Keyboard, TheFocusMovesOnFromAControlThatCanNoLongerHaveIt) {
+    listAFolder();
+    struct Case {
+        const char* focused;
+        std::function<void()> change;
+        const char* next;
+    };
+    const Case cases[] = {
+        {"PushButtonBatch", [&] { window->PushButtonBatch()->setEnabled(false); },
+         "EditFieldfileType"},
+        {"EditFieldTextAppend", [&] { window->TabPanel1()->setValue(1); }, "EditFieldfileType"},
+        {"PushButtonSelFolder", [&] { window->PushButtonSelFolder()->setEnabled(false); },
+         "ListBox1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focused);
+        window->TabPanel1()->setValue(0);
+        for (const char* button : {"PushButtonBatch", "PushButtonSelFolder"})
+            fw::cast<fw::RectControl>(window->controlByName(button))->setEnabled(true);
+        focus(c.focused);
+        c.change();
+        EXPECT_EQ(focused(), c.next);
+    }
+}
+
+// The list shows that it has the focus when it has no row to show it on: its inside is outlined
+// in the highlight colour, and nothing of that colour shows once the focus has left.
+TEST_F(Keyboard, TheEmptyListShowsThatItHasTheFocus) {
+    QWidget* list = window->ListBox1()->widget();
+    const QRgb highlight = list->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    auto picture = [&](const char* name) {
+        QImage image = list->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        keepForAPerson(image, name);
+        return image;
+    };
+    // Where the outline stands on each side: the highlighted pixels within a few of the edge, on
+    // the line through the middle of that side.
+    constexpr int edge = 6;
+    auto outlined = [&](const QImage& image) {
+        std::vector<int> sides;
+        const int midX = image.width() / 2, midY = image.height() / 2;
+        auto count = [&](auto pixelAt) {
+            int marked = 0;
+            for (int d = 0; d < edge; ++d)
+                marked += pixelAt(d) == highlight;
+            return marked;
+        };
+        sides.push_back(count([&](int d) { return image.pixel(d, midY); }));
+        sides.push_back(count([&](int d) { return image.pixel(image.width() - 1 - d, midY); }));
+        sides.push_back(count([&](int d) { return image.pixel(midX, d); }));
+        sides.push_back(count([&](int d) { return image.pixel(midX, image.height() - 1 - d); }));
+        return sides;
+    };
+    auto highlightedInside = [&](const QImage& image) {
+        int marked = 0;
+        for (int y = edge; y < image.height() - edge; ++y)
+            for (int x = edge; x < image.width() - edge; ++x)
+                marked += image.pixel(x, y) == highlight;
+        return marked;
+    };
+
+    ASSERT_EQ(window->ListBox1()->ListCount(), 0);
+    focus("ListBox1");
+    const QImage focusedList = picture("empty-list-with-focus.png");
+    EXPECT_EQ(outlined(focusedList), (std::vector<int>{2, 2, 2, 2})) << "two pixels on each side";
+    EXPECT_EQ(highlightedInside(focusedList), 0);
+
+    press(Qt::Key_Tab);
+    const QImage unfocusedList = picture("empty-list-without-focus.png");
+    EXPECT_EQ(outlined(unfocusedList), (std::vector<int>{0, 0, 0, 0}));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "BarPixels.h"
+#include "PicturesForAPerson.h"
 
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/TempFolder.h"
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <utility>
 
 namespace {
@@ -37,11 +37,7 @@ protected:
     // The whole window as drawn now, saved under the name.
     QImage picture(const char* name) {
         QImage image = window->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QString outputFolder = qEnvironmentVariable("QUORVELLE_TEST_OUTPUT");
-        if (!outputFolder.isEmpty()) {
-            std::filesystem::create_directories(outputFolder.toStdString());
-            EXPECT_TRUE(image.save(outputFolder + "/" + name, "PNG")) << name;
-        }
+        keepForAPerson(image, name);
         return image;
     }
 
