@@ -1,5 +1,5 @@
 #include "BatchWindowTest.h"
-#include "PicturesForAPerson.h"
+#include "tests/support/TestPicture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -282,7 +282,7 @@ TEST_F(Keyboard, TheEmptyListShowsThatItHasTheFocus) {
     const QRgb highlight = list->palette().color(QPalette::Active, QPalette::Highlight).rgb();
     auto picture = [&](const char* name) {
         QImage image = list->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        keepForAPerson(image, name);
+        saveTestPicture(image, name);
         return image;
     };
     // Where the outline stands on each side: the highlighted pixels within a few of the edge, on

@@ -1,5 +1,5 @@
 #include "BarPixels.h"
-#include "PicturesForAPerson.h"
+#include "tests/support/TestPicture.h"
 
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/TempFolder.h"
@@ -37,7 +37,7 @@ protected:
     // The whole window as drawn now, saved under the name.
     QImage picture(const char* name) {
         QImage image = window->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        keepForAPerson(image, name);
+        saveTestPicture(image, name);
         return image;
     }
 
