@@ -55,7 +55,7 @@ void Control::addEventHandler(const std::string& eventName, Delegate handler) {
     handlers_.insert_or_assign(eventName, std::move(handler));
 }
 
-void Control::raiseEvent(std::string_view eventName) {
+void Control::raiseBoundEvent(std::string_view eventName) {
     auto bound = handlers_.find(eventName);
     if (bound == handlers_.end())
         return;

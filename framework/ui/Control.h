@@ -29,7 +29,7 @@ public:
     // Binds the delegate to that event of this one control; the binding keeps the delegate.
     void addEventHandler(const std::string& eventName, Delegate handler);
     // Calls the delegate bound to the event, if any, with this control as its argument.
-    void raiseEvent(std::string_view eventName);
+    void raiseBoundEvent(std::string_view eventName);
 
     void setName(const std::string& name) { name_ = name; }
     const std::string& Name() const { return name_; }

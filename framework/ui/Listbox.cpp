@@ -123,7 +123,7 @@ QWidget* Listbox::createWidget(QWidget* parent) {
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QObject::connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, list,
-                     [this] { raiseEvent("Change"); });
+                     [this] { raiseBoundEvent("Change"); });
     return list;
 }
 

@@ -2,9 +2,7 @@
 
 #include "EditCommands.h"
 #include "MenuBar.h"
-#include "QuitMenuItem.h"
 #include "Runtime.h"
-#include "framework/runtime/Casting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,20 +43,20 @@ QList<QKeySequence> shortcutsOf(const MenuItem& item) {
     QList<QKeySequence> shortcuts;
     if (QKeySequence own = keySequenceOf(item.KeyboardShortcut()); !own.isEmpty())
         shortcuts.append(own);
-    if (isa<QuitMenuItem>(&item)) {
-        QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
-        if (quit.isEmpty())
-            quit.append(QKeySequence(Qt::CTRL | Qt::Key_Q));
-        for (const QKeySequence& sequence : quit)
-            if (!shortcuts.contains(sequence))
-                shortcuts.append(sequence);
-    }
+    for (const QKeySequence& sequence : item.desktopShortcuts())
+        if (!shortcuts.contains(sequence))
+            shortcuts.append(sequence);
     return shortcuts;
 }
 
-// Raises the item's Action event where its class implements it (Quit quits); true when that
-// handled the command.
-bool answersActionItself(MenuItem& item) {
+// Whether the item's class implements its Action event in its class table (Quit quits).
+bool answersActionItself(const MenuItem& item) {
+    const EventRecord* action = item.classTable().event("Action");
+    return action && action->implementation;
+}
+
+// Raises the item's Action event through its class table; true when that handled the command.
+bool actionHandledByItsClass(MenuItem& item) {
     Variant answer = raiseClassEvent(item, "Action", {});
     return std::holds_alternative<bool>(answer) && std::get<bool>(answer);
 }
@@ -152,7 +150,7 @@ bool MenuBarView::shouldEnable(const MenuItem& item) const {
         return true;
     if (!item.AutoEnable())
         return item.Enabled();
-    if (isa<QuitMenuItem>(&item))
+    if (answersActionItself(item))
         return true;
     if (auto command = editCommandNamed(item.Name()))
         return canPerform(*command, editedField());
@@ -166,7 +164,7 @@ QWidget* MenuBarView::editedField() const {
 
 void MenuBarView::choose(MenuItem& item) {
     guarded([&] {
-        if (target_.handleMenuCommand(item) || answersActionItself(item))
+        if (target_.handleMenuCommand(item) || actionHandledByItsClass(item))
             return;
         if (auto command = editCommandNamed(item.Name()))
             perform(*command, editedField());

@@ -3,6 +3,9 @@
 #include "framework/runtime/ClassTable.h"
 #include "framework/runtime/Ref.h"
 
+#include <QKeySequence>
+#include <QList>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +21,9 @@ class MenuItem : public Object {
 public:
     // The no-argument constructor that creators run on every new item.
     virtual void Constructor();
+    // The keys that the desktop binds to the item's command, beside its own KeyboardShortcut;
+    // none for a plain item.
+    virtual QList<QKeySequence> desktopShortcuts() const { return {}; }
 
     const std::string& Name() const { return name_; }
     void setName(std::string name);

@@ -42,7 +42,7 @@ const ClassTable& PushButton::lookup() {
 QWidget* PushButton::createWidget(QWidget* parent) {
     auto* button = new ButtonWidget(parent);
     button->setAutoDefault(false);
-    QObject::connect(button, &QPushButton::clicked, button, [this] { raiseEvent("Action"); });
+    QObject::connect(button, &QPushButton::clicked, button, [this] { raiseBoundEvent("Action"); });
     return button;
 }
 

@@ -14,6 +14,13 @@ const ClassTable& QuitMenuItem::lookup() {
     return table;
 }
 
+QList<QKeySequence> QuitMenuItem::desktopShortcuts() const {
+    QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quit.isEmpty())
+        quit.append(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    return quit;
+}
+
 bool QuitMenuItem::Event_Action() {
     return quitApplication();
 }

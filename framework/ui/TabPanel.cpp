@@ -24,7 +24,7 @@ QWidget* TabPanel::createWidget(QWidget* parent) {
     QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [this] {
         for (RectControl* child : children())
             child->updateShown();
-        raiseEvent("Change");
+        raiseBoundEvent("Change");
     });
     return tabs;
 }

@@ -42,15 +42,15 @@ void Window::Constructor() {
     traceRuntime(classTable().name + " makes its widget");
     widget_ = std::make_unique<WindowWidget>(*this);
     content_ = widget_->content();
-    raiseEvent("Layout", {});
-    raiseEvent("CreateControls", {});
-    raiseEvent("AddMenuHandlers", {shared_from_this()});
+    raiseClassEventTraced("Layout", {});
+    raiseClassEventTraced("CreateControls", {});
+    raiseClassEventTraced("AddMenuHandlers", {shared_from_this()});
     makeTabOrder();
     nameFieldsByTheirLabels(controls_);
     windowList().push_back(Ref<Window>(std::static_pointer_cast<Window>(shared_from_this())));
     for (const Ref<Control>& control : controls_)
-        control->raiseEvent("Open");
-    raiseEvent("Open", {});
+        control->raiseBoundEvent("Open");
+    raiseClassEventTraced("Open", {});
     widget_->adjustSize();
     built_ = true;
     if (visibleWhenBuilt_) {
@@ -118,7 +118,7 @@ void Window::focusFirstField() {
             }
 }
 
-void Window::raiseEvent(std::string_view name, const ObjectArray& arguments) {
+void Window::raiseClassEventTraced(std::string_view name, const ObjectArray& arguments) {
     traceRuntime(classTable().name + " raises " + std::string(name));
     raiseClassEvent(*this, name, arguments);
 }

@@ -109,7 +109,9 @@ public:
 private:
     friend class WindowWidget;
     friend void guardedHandler(Window* window, const std::function<void()>& handler);
-    void raiseEvent(std::string_view name, const ObjectArray& arguments);
+    // Raises one of the window's events through its class table (see raiseClassEvent), with a
+    // trace line.
+    void raiseClassEventTraced(std::string_view name, const ObjectArray& arguments);
     void installMenuBarView();
     void makeTabOrder();
     void focusFirstField();
