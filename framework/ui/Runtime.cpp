@@ -20,6 +20,7 @@
 #include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
+#include <utility>
 
 namespace fw {
 
@@ -30,6 +31,7 @@ struct RuntimeState {
     Ref<Application> application;     // never read: it keeps the application object until the end
     ExceptionHelper helper = nullptr; // read only by tests, through exceptionHelper()
     int32_t pluginEntries = -1;       // read only by tests, through pluginEntryCount()
+    bool exceptionWentUnhandled = false;
 };
 
 RuntimeState& state() {
@@ -62,7 +64,7 @@ int32_t RuntimeExit() {
     state().pluginEntries = -1;
     state().ownedApplication.reset();
     forgetMainThread();
-    return 0;
+    return std::exchange(state().exceptionWentUnhandled, false) ? 1 : 0;
 }
 
 void runFrameworkInitialization(PlainEntry lateStartup) {
@@ -148,6 +150,7 @@ std::string unhandledExceptionText(const std::exception& exception) {
 }
 
 void unhandledException(const std::exception& exception) {
+    state().exceptionWentUnhandled = true;
     traceRuntime("UnhandledException");
     try {
         MsgBox(unhandledExceptionText(exception));
