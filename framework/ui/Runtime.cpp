@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "DialogHost.h"
+#include "DisplayCheck.h"
 #include "FrameClock.h"
 #include "Window.h"
 #include "framework/runtime/Exceptions.h"
@@ -15,10 +16,12 @@
 #include <QtDebug>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cxxabi.h>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 #include <utility>
 
@@ -47,6 +50,12 @@ void RuntimeInit() {
     // A write past a file-size limit then fails with EFBIG instead of ending the process.
     std::signal(SIGXFSZ, SIG_IGN);
     if (!QCoreApplication::instance()) {
+        // Where Qt would find no display, it aborts with advice to reinstall: one plain line
+        // and status 1 say what is wrong instead.
+        if (std::optional<std::string> why = whyNoDisplayOpens(DisplayEnvironment::current())) {
+            std::fprintf(stderr, "Quorvelle: no display could be opened: %s\n", why->c_str());
+            std::exit(1);
+        }
         // The program reads no arguments: Qt is given the program's name alone.
         static int argumentCount = 1;
         static char programName[] = "quorvelle";

@@ -16,7 +16,9 @@ class RuntimeException;
 // The framework's life: started once, an event loop, ended once.
 
 // Starts the framework: records the main thread, makes the Qt application object when the
-// process has none yet, and sets up the process for safe file writing.
+// process has none yet, and sets up the process for safe file writing. When it would make the
+// application object but no display can be opened, it says why on one line and ends the process
+// with status 1.
 void RuntimeInit();
 // Ends the framework: forgets the application object and the main thread, and returns the
 // program's exit status: 1 when the unhandled-exception handling ran since the framework started,
