@@ -10,7 +10,8 @@
 #include <type_traits>
 
 // The casts between the framework's classes, all decided by the class tables' parent chains
-// (one walk per cast; every class declares FW_OBJECT, so its table is its own):
+// (one walk per cast). A cast compiles only for a class that declares FW_OBJECT, so the table it
+// walks to is the class's own:
 // - isa<T>(x): whether x is of class T or of a subclass (false for nil);
 // - dynCast<T>(x): x as a T, or nil when it is not one (nil stays nil);
 // - cast<T>(x): x as a T; nil stays nil, and an object of another class raises
@@ -18,6 +19,7 @@
 namespace fw {
 
 template <class T> bool isa(const Object* object) {
+    static_assert(DeclaresFwObject<T>, "a class named in a cast must declare FW_OBJECT");
     return object && object->classTable().isa(T::lookup());
 }
 
@@ -31,7 +33,8 @@ requires std::is_base_of_v<Object, U>
 auto* dynCast(U* object) {
     using Result = std::conditional_t<std::is_const_v<U>, const T, T>;
     Result* converted = isa<T>(object) ? static_cast<Result*>(object) : nullptr;
-    assert(converted == dynamic_cast<Result*>(object) && "a class without FW_OBJECT");
+    assert(converted == dynamic_cast<Result*>(object) &&
+           "a class table whose parents differ from the class's bases");
     return converted;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Exceptions.h"
+#include "Object.h"
 #include "Trace.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace fw {
 
@@ -39,7 +41,11 @@ private:
     std::shared_ptr<T> object_;
 };
 
+// A framework object is made only of a class that declares FW_OBJECT: one that leaves it out
+// would report its parent's class table.
 template <class T, class... Args> Ref<T> makeRef(Args&&... args) {
+    static_assert(!std::is_base_of_v<Object, T> || DeclaresFwObject<T>,
+                  "a framework object is made only of a class that declares FW_OBJECT");
     return Ref<T>(std::make_shared<T>(std::forward<Args>(args)...));
 }
 

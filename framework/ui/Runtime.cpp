@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "DialogHost.h"
+#include "DisplayCheck.h"
 #include "FrameClock.h"
 #include "Window.h"
 #include "framework/runtime/Exceptions.h"
@@ -15,11 +16,14 @@
 #include <QtDebug>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cxxabi.h>
 #include <memory>
+#include <optional>
 #include <typeinfo>
+#include <utility>
 
 namespace fw {
 
@@ -30,6 +34,7 @@ struct RuntimeState {
     Ref<Application> application;     // never read: it keeps the application object until the end
     ExceptionHelper helper = nullptr; // read only by tests, through exceptionHelper()
     int32_t pluginEntries = -1;       // read only by tests, through pluginEntryCount()
+    bool exceptionWentUnhandled = false;
 };
 
 RuntimeState& state() {
@@ -45,6 +50,12 @@ void RuntimeInit() {
     // A write past a file-size limit then fails with EFBIG instead of ending the process.
     std::signal(SIGXFSZ, SIG_IGN);
     if (!QCoreApplication::instance()) {
+        // Where Qt would find no display, it aborts with advice to reinstall: one plain line
+        // and status 1 say what is wrong instead.
+        if (std::optional<std::string> why = whyNoDisplayOpens(DisplayEnvironment::current())) {
+            std::fprintf(stderr, "Quorvelle: no display could be opened: %s\n", why->c_str());
+            std::exit(1);
+        }
         // The program reads no arguments: Qt is given the program's name alone.
         static int argumentCount = 1;
         static char programName[] = "quorvelle";
@@ -62,7 +73,7 @@ int32_t RuntimeExit() {
     state().pluginEntries = -1;
     state().ownedApplication.reset();
     forgetMainThread();
-    return 0;
+    return std::exchange(state().exceptionWentUnhandled, false) ? 1 : 0;
 }
 
 void runFrameworkInitialization(PlainEntry lateStartup) {
@@ -148,6 +159,7 @@ std::string unhandledExceptionText(const std::exception& exception) {
 }
 
 void unhandledException(const std::exception& exception) {
+    state().exceptionWentUnhandled = true;
     traceRuntime("UnhandledException");
     try {
         MsgBox(unhandledExceptionText(exception));

@@ -16,10 +16,13 @@ class RuntimeException;
 // The framework's life: started once, an event loop, ended once.
 
 // Starts the framework: records the main thread, makes the Qt application object when the
-// process has none yet, and sets up the process for safe file writing.
+// process has none yet, and sets up the process for safe file writing. When it would make the
+// application object but no display can be opened, it says why on one line and ends the process
+// with status 1.
 void RuntimeInit();
 // Ends the framework: forgets the application object and the main thread, and returns the
-// program's exit status, which is always 0: a failure shows as a message, not as a status.
+// program's exit status: 1 when the unhandled-exception handling ran since the framework started,
+// 0 otherwise.
 int32_t RuntimeExit();
 
 using PlainEntry = void (*)();
@@ -46,7 +49,8 @@ void setExceptionHelper(ExceptionHelper helper);
 ExceptionHelper exceptionHelper();
 
 // The handling of an exception that nothing caught: a modal message naming the exception's
-// class, its error number with the system's text for it, and its message.
+// class, its error number with the system's text for it, and its message. The run then ends
+// with exit status 1, whether it goes on or not.
 void unhandledException(const std::exception& exception);
 std::string unhandledExceptionText(const std::exception& exception);
 

@@ -1,6 +1,7 @@
 #include "app/MenuBar1.h"
 #include "app/TestHooks.h"
 #include "framework/runtime/Casting.h"
+#include "framework/runtime/ClassBuilder.h"
 #include "framework/runtime/MainThread.h"
 #include "framework/ui/ApplicationMenuItem.h"
 #include "framework/ui/QuitMenuItem.h"
@@ -128,11 +129,19 @@ TEST_F(MenuBar1Test, OffTheMainThreadTheBarIsNotMade) {
 }
 
 // An item whose destruction, which comes with the bar's, notes what the variable held then.
-struct DestructionProbe : MenuItem {
+class DestructionProbe : public MenuItem {
+    FW_OBJECT
+public:
     std::optional<bool>* variableWasNil;
     explicit DestructionProbe(std::optional<bool>* seen) : variableWasNil(seen) {}
     ~DestructionProbe() override { *variableWasNil = !MenuBar1::implicitInstance; }
 };
+
+const fw::ClassTable& DestructionProbe::lookup() {
+    static const fw::ClassTable& table =
+        fw::ClassBuilder("MenuBar1Test.DestructionProbe", &MenuItem::lookup()).build();
+    return table;
+}
 
 TEST_F(MenuBar1Test, ReleaseClearsTheVariableBeforeTheBarGoes) {
     std::vector<std::string> releases;

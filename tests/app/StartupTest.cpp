@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <string>
 #include <vector>
@@ -163,9 +164,47 @@ TEST_F(StartupTest, AnExceptionInEarlyStartUpIsHandledOnceAndShutDownStillRuns) 
         EXPECT_EQ(countOf(run.events, "RuntimeRun"), 0u) << "no event loop";
         EXPECT_TRUE(
             inOrder(run.events, {"UnhandledException", "FinalizeFramework", "RuntimeExit"}));
-        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_EQ(run.exitStatus, 1);
         ASSERT_EQ(dialogs->messages().size(), 1u);
         EXPECT_NE(dialogs->messages()[0].text.find("NilObjectException"), std::string::npos);
+    }
+}
+
+// A script or a desktop session tells a failed run by its exit status: 1 once the
+// unhandled-exception handling has run, whether or not the run went on after it; 0 after a
+// plain Quit, also when the run before it failed.
+TEST_F(StartupTest, TheExitStatusIsOneAfterAnUnhandledExceptionAndZeroAfterAPlainQuit) {
+    struct Case {
+        const char* what;
+        std::function<void(std::string_view)> during;
+        int exitStatus;
+    };
+    const Case cases[] = {
+        {"the main window fails while it is built",
+         [](std::string_view event) {
+             if (event == "Window1.Window1 raises CreateControls")
+                 throw fw::NilObjectException();
+         },
+         1},
+        {"a handler fails, and the user quits after the message",
+         [](std::string_view event) {
+             if (event == "RuntimeRun")
+                 QTimer::singleShot(0, [] {
+                     fw::guarded([] { throw fw::IOException(EIO); });
+                     fw::quitApplication();
+                 });
+         },
+         1},
+        {"the user quits", &quitWhenTheLoopRuns, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScopedDialogScript dialogs;
+        RecordedRun run = runProgram(c.during);
+
+        EXPECT_EQ(run.exitStatus, c.exitStatus);
+        EXPECT_EQ(dialogs->messages().size(), size_t(c.exitStatus)) << "one message per failure";
+        EXPECT_TRUE(inOrder(run.events, {"FinalizeFramework", "RuntimeExit"}));
     }
 }
 

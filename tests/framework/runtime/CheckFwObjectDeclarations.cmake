@@ -1,0 +1,86 @@
+# Fails, naming each one, when a class or struct of the given sources derives (directly or through
+# others) from a class that declares FW_OBJECT without opening its own body with FW_OBJECT: such
+# a class would share its parent's class table.
+#   cmake -DROOT=<folder> -DPATHS="<folder or file>;..." [-DSKIP="<file>;..."]
+#         -P CheckFwObjectDeclarations.cmake
+# PATHS and SKIP are relative to ROOT.
+cmake_minimum_required(VERSION 3.25)
+
+set(space "[ \t\r\n]")
+set(head "(class|struct)${space}+([A-Za-z_][A-Za-z0-9_]*)${space}*(final${space}*)?:([^:{;][^{;]*)\\{${space}*(FW_OBJECT)?")
+
+set(sources "")
+foreach(path IN LISTS PATHS)
+  if(IS_DIRECTORY ${ROOT}/${path})
+    file(GLOB_RECURSE found ${ROOT}/${path}/*.h ${ROOT}/${path}/*.cpp)
+    list(APPEND sources ${found})
+  else()
+    list(APPEND sources ${ROOT}/${path})
+  endif()
+endforeach()
+foreach(skipped IN LISTS SKIP)
+  list(REMOVE_ITEM sources ${ROOT}/${skipped})
+endforeach()
+
+# One entry per class head: its name, its bases (unqualified), whether it declares FW_OBJECT,
+# and its file.
+set(count 0)
+set(declaring "")
+set(undeclared "")
+foreach(source IN LISTS sources)
+  file(READ ${source} text)
+  string(REGEX MATCHALL "${head}" heads "${text}")
+  foreach(match IN LISTS heads)
+    string(REGEX MATCH "${head}" match "${match}")
+    set(name_${count} ${CMAKE_MATCH_2})
+    set(file_${count} ${source})
+    if(CMAKE_MATCH_5)
+      list(APPEND declaring ${CMAKE_MATCH_2})
+    else()
+      list(APPEND undeclared ${count})
+    endif()
+    # Drop template arguments, innermost first, so that their commas do not split the list.
+    set(clause "${CMAKE_MATCH_4}")
+    while(clause MATCHES "<[^<>]*>")
+      string(REGEX REPLACE "<[^<>]*>" "" clause "${clause}")
+    endwhile()
+    string(REGEX REPLACE "(public|protected|private|virtual)${space}" "" clause "${clause}")
+    string(REGEX REPLACE "${space}" "" clause "${clause}")
+    string(REGEX REPLACE "[A-Za-z0-9_]*::" "" clause "${clause}")
+    string(REPLACE "," ";" bases_${count} "${clause}")
+    math(EXPR count "${count} + 1")
+  endforeach()
+endforeach()
+
+# Below a declaring class, every class must declare; an offender's own subclasses are below one
+# too, so the search runs until it finds no more.
+set(below ${declaring})
+set(offenders "")
+set(changed TRUE)
+while(changed)
+  set(changed FALSE)
+  foreach(entry IN LISTS undeclared)
+    if(entry IN_LIST offenders)
+      continue()
+    endif()
+    foreach(base IN LISTS bases_${entry})
+      if(base IN_LIST below)
+        list(APPEND offenders ${entry})
+        list(APPEND below ${name_${entry}})
+        set(changed TRUE)
+        break()
+      endif()
+    endforeach()
+  endforeach()
+endwhile()
+
+if(offenders)
+  set(report "")
+  foreach(entry IN LISTS offenders)
+    file(RELATIVE_PATH where ${ROOT} ${file_${entry}})
+    string(APPEND report "\n  class ${name_${entry}} in ${where} declares no FW_OBJECT")
+  endforeach()
+  message(FATAL_ERROR "Classes below a framework class must open with FW_OBJECT:${report}")
+endif()
+list(LENGTH declaring declared)
+message(STATUS "${declared} classes declare FW_OBJECT; every class below them does too")
