@@ -334,6 +334,9 @@ LayoutRecordWriter& LayoutRecordWriter::value(std::string_view key, const Proper
         void operator()(bool v) { writer.boolean(key, v); }
         void operator()(Colour v) { writer.colour(key, v); }
         void operator()(const std::string& v) { writer.string(key, v); }
+        void operator()(const std::shared_ptr<Object>&) {
+            fail(key, writer.bytes_.size(), "a layout record holds no object");
+        }
     };
     std::visit(Write{*this, key}, value);
     return *this;

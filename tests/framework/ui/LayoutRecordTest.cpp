@@ -269,6 +269,8 @@ TEST(LayoutRecord, WriterRefusesWhatNoRecordMayHold) {
         {"same key twice",
          [](LayoutRecordWriter& w) { w.int32("Width", 1).int32("Height", 2).int32("Width", 3); },
          "Width"},
+        {"object for any key",
+         [](LayoutRecordWriter& w) { w.value("Title", std::shared_ptr<Object>()); }, "Title"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
