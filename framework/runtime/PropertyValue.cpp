@@ -4,7 +4,7 @@ namespace fw {
 
 ValueType typeOf(const PropertyValue& value) {
     static constexpr ValueType types[] = {ValueType::Int32, ValueType::Boolean, ValueType::Colour,
-                                          ValueType::String};
+                                          ValueType::String, ValueType::Object};
     return types[value.index()];
 }
 

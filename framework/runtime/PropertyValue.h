@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <variant>
 
 namespace fw {
+
+class Object;
 
 enum class ValueType { Int32, Boolean, Colour, String, Object };
 
@@ -15,8 +18,9 @@ struct Colour {
     friend bool operator==(const Colour&, const Colour&) = default;
 };
 
-// A value that a layout record carries for one property.
-using PropertyValue = std::variant<int32_t, bool, Colour, std::string>;
+// The value of one property, in the order of ValueType. A layout record carries the first four;
+// an object (or nil) is set and read through reflection only.
+using PropertyValue = std::variant<int32_t, bool, Colour, std::string, std::shared_ptr<Object>>;
 
 ValueType typeOf(const PropertyValue& value);
 const char* typeName(ValueType type);

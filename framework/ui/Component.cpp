@@ -21,8 +21,9 @@ PropertyValue zeroOf(ValueType type) {
         return Colour{};
     case ValueType::String:
         return std::string();
-    case ValueType::Int32:
     case ValueType::Object:
+        return std::shared_ptr<Object>();
+    case ValueType::Int32:
         break;
     }
     return int32_t(0);
@@ -31,19 +32,15 @@ PropertyValue zeroOf(ValueType type) {
 } // namespace
 
 PropertyDef storedProperty(const char* name, ValueType type) {
-    PropertyDef property{name,
-                         type,
-                         [name](Object& object, const PropertyValue& value) {
-                             static_cast<Component&>(object).storeValue(name, value);
-                         },
-                         {}};
-    // No record value is an object, so a property of objects is never set and reads nothing.
-    if (type != ValueType::Object)
-        property.get = [name, type](const Object& object) {
-            const PropertyValue* stored = static_cast<const Component&>(object).storedValue(name);
-            return stored ? *stored : zeroOf(type);
-        };
-    return property;
+    return PropertyDef{name, type,
+                       [name](Object& object, const PropertyValue& value) {
+                           static_cast<Component&>(object).storeValue(name, value);
+                       },
+                       [name, type](const Object& object) {
+                           const PropertyValue* stored =
+                               static_cast<const Component&>(object).storedValue(name);
+                           return stored ? *stored : zeroOf(type);
+                       }};
 }
 
 } // namespace fw

@@ -14,11 +14,6 @@ namespace fw {
 
 namespace {
 
-struct LayoutKey {
-    std::string_view name;
-    ValueType type;
-};
-
 constexpr ValueType I = ValueType::Int32;
 constexpr ValueType B = ValueType::Boolean;
 constexpr ValueType C = ValueType::Colour;
@@ -27,7 +22,7 @@ constexpr ValueType S = ValueType::String;
 // Every key that a layout record may carry, with the type that fixes its value's size. The
 // spelling is exact: a record's key matches its property ignoring letter case, but the key
 // itself must be one of these, so both ScrollbarVertical and ScrollBarVertical are listed.
-constexpr LayoutKey layoutKeys[] = {
+constexpr LayoutKey keyTable[] = {
     {"Placement", I},
     {"Width", I},
     {"Height", I},
@@ -119,14 +114,14 @@ constexpr LayoutKey layoutKeys[] = {
     {"InitialValue", S},
 };
 
-constexpr size_t layoutKeyCount = std::size(layoutKeys);
+constexpr size_t layoutKeyCount = std::size(keyTable);
 
 std::optional<size_t> layoutKeyIndex(std::string_view key) {
-    auto found = std::find_if(std::begin(layoutKeys), std::end(layoutKeys),
+    auto found = std::find_if(std::begin(keyTable), std::end(keyTable),
                               [&](const LayoutKey& k) { return k.name == key; });
-    if (found == std::end(layoutKeys))
+    if (found == std::end(keyTable))
         return std::nullopt;
-    return static_cast<size_t>(found - std::begin(layoutKeys));
+    return static_cast<size_t>(found - std::begin(keyTable));
 }
 
 // The key in quotes, fit for a message whatever bytes it holds.
@@ -175,7 +170,7 @@ public:
     LayoutEntry next() {
         entryOffset_ = offset_;
         std::string_view key = readKey();
-        ValueType type = layoutKeys[keyIndex(key)].type;
+        ValueType type = keyTable[keyIndex(key)].type;
         return LayoutEntry{std::string(key), readValue(key, type)};
     }
 
@@ -266,7 +261,11 @@ std::optional<ValueType> layoutKeyType(std::string_view key) {
     std::optional<size_t> index = layoutKeyIndex(key);
     if (!index)
         return std::nullopt;
-    return layoutKeys[*index].type;
+    return keyTable[*index].type;
+}
+
+std::span<const LayoutKey> layoutKeys() {
+    return keyTable;
 }
 
 std::vector<LayoutEntry> decodeLayoutRecord(std::string_view record) {
@@ -334,6 +333,9 @@ LayoutRecordWriter& LayoutRecordWriter::value(std::string_view key, const Proper
         void operator()(bool v) { writer.boolean(key, v); }
         void operator()(Colour v) { writer.colour(key, v); }
         void operator()(const std::string& v) { writer.string(key, v); }
+        void operator()(const std::shared_ptr<Object>&) {
+            fail(key, writer.bytes_.size(), "a layout record holds no object");
+        }
     };
     std::visit(Write{*this, key}, value);
     return *this;

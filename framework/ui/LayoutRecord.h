@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,14 @@ public:
 
 // The value type of a layout key, spelled exactly; nullopt for a key outside the key table.
 std::optional<ValueType> layoutKeyType(std::string_view key);
+
+struct LayoutKey {
+    std::string_view name;
+    ValueType type;
+};
+// Tests only: the key table, every key that a layout record may carry with its value type. A
+// key's type is the type of the properties that it names: a test compares them once.
+std::span<const LayoutKey> layoutKeys();
 
 struct LayoutEntry {
     std::string key;

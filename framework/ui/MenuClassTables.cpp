@@ -1,33 +1,14 @@
 // The class tables of MenuItem, MenuBar and ApplicationMenuItem: the names of their methods,
-// events and properties that reflection lists, and the properties that have setters.
+// events and properties that reflection lists, and the properties that have accessors.
 #include "ApplicationMenuItem.h"
+#include "Component.h"
 #include "MenuBar.h"
 #include "MenuItem.h"
 
-#include "framework/runtime/ClassBuilder.h"
-
-#include <type_traits>
-
 namespace fw {
 
-namespace {
-
-// A writable property whose setter is the item's own, typed by the setter's parameter.
-template <auto Setter> PropertyDef writable(const char* name) {
-    using Value = std::remove_cvref_t<
-        std::tuple_element_t<0, typename MethodTraits<decltype(Setter)>::Parameters>>;
-    constexpr ValueType type = std::is_same_v<Value, bool> ? ValueType::Boolean : ValueType::String;
-    return PropertyDef{name,
-                       type,
-                       [](Object& object, const PropertyValue& value) {
-                           (static_cast<MenuItem&>(object).*Setter)(std::get<Value>(value));
-                       },
-                       {}};
-}
-
-} // namespace
-
 const ClassTable& MenuItem::lookup() {
+    using M = MenuItem;
     static const ClassTable& table =
         ClassBuilder("MenuItem")
             .declaredMethods({"Append", "Child", "Clone", "Close"})
@@ -47,19 +28,19 @@ const ClassTable& MenuItem::lookup() {
             .declaredMethod("_Lookup", "name, position")
             .declaredMethods({"_SelfEnable", "_Swap", "__DependencyList"})
             .events({"Action", "EnableMenu"})
-            .property(writable<&MenuItem::setAutoEnable>("AutoEnable"))
-            .property(writable<&MenuItem::setBold>("Bold"))
-            .property(writable<&MenuItem::setChecked>("Checked"))
-            .property(writable<&MenuItem::setEnabled>("Enabled"))
+            .property(property("AutoEnable", &M::AutoEnable, &M::setAutoEnable))
+            .property(property("Bold", &M::Bold, &M::setBold))
+            .property(property("Checked", &M::Checked, &M::setChecked))
+            .property(property("Enabled", &M::Enabled, &M::setEnabled))
             .readOnlyProperties({"Handle"})
-            .property(writable<&MenuItem::setHelpTag>("HelpTag"))
+            .property(property("HelpTag", &M::HelpTag, &M::setHelpTag))
             .readOnlyProperties({"Index", "IsSeparator"})
-            .property(writable<&MenuItem::setKeyboardShortcut>("KeyboardShortcut"))
-            .property(writable<&MenuItem::setName>("Name"))
+            .property(property("KeyboardShortcut", &M::KeyboardShortcut, &M::setKeyboardShortcut))
+            .property(property("Name", &M::Name, &M::setName))
             .readOnlyProperties({"Parent", "SubMenu"})
-            .property(writable<&MenuItem::setTag>("Tag"))
-            .property(writable<&MenuItem::setText>("Text"))
-            .property(writable<&MenuItem::setVisible>("Visible"))
+            .property(property("Tag", &M::Tag, &M::setTag))
+            .property(property("Text", &M::Text, &M::setText))
+            .property(property("Visible", &M::Visible, &M::setVisible))
             .readOnlyProperties({"Window"})
             .build();
     return table;

@@ -50,7 +50,8 @@ public:
     void setBold(bool bold);
     const std::string& HelpTag() const { return helpTag_; }
     void setHelpTag(std::string helpTag);
-    // For the class table's Tag property.
+    // A text that the item carries for its creator; the framework makes no use of it.
+    const std::string& Tag() const { return tag_; }
     void setTag(std::string tag);
 
     bool isSeparator() const { return text_ == "-"; }
@@ -76,7 +77,7 @@ private:
     bool visible_ = true;
     bool bold_ = false;
     std::string helpTag_;
-    std::string tag_; // stored, never read
+    std::string tag_;
     std::vector<Ref<MenuItem>> items_;
 };
 

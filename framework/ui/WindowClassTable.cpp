@@ -1,6 +1,8 @@
 // The class table of Window: the names of its methods, events and properties that reflection
 // lists, and the properties that a window's layout record sets.
+#include "MenuBar.h"
 #include "Window.h"
+#include "framework/files/Picture.h"
 
 namespace fw {
 
@@ -120,8 +122,9 @@ const ClassTable& Window::lookup() {
             .property(property("MinimizeButton", &W::MinimizeButton, &W::setMinimizeButton))
             // Changes nothing here: a window kind of another system.
             .property(storedProperty("MacProcId", ValueType::Int32))
-            .property(storedProperty("Backdrop", ValueType::Object))
-            .property(storedProperty("MenuBar", ValueType::Object))
+            .property(property("Backdrop", &W::Backdrop, &W::setBackdrop))
+            .property(property("MenuBar", &W::MenuBar, &W::setMenuBar))
+            // Change nothing here, and no record sets them.
             .property(storedProperty("Left", ValueType::Int32))
             .property(storedProperty("Top", ValueType::Int32))
             .property(storedProperty("MouseCursor", ValueType::Object))

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -210,8 +211,10 @@ fw::PropertyValue otherValue(const fw::PropertyValue& value) {
                 return held + 1;
             else if constexpr (std::is_same_v<T, fw::Colour>)
                 return fw::Colour{uint8_t(held.red + 1), held.green, held.blue};
-            else
+            else if constexpr (std::is_same_v<T, std::string>)
                 return held + "x";
+            else
+                throw std::logic_error("a record holds no object");
         },
         value);
 }

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -218,6 +220,54 @@ TEST(ControlRecords, CarryTheValuesOfTheTables) {
     for (const Case& c : cases)
         EXPECT_EQ(valueOf(quorvelle::controlRecord(c.control), c.key), c.value)
             << c.control << "." << c.key;
+}
+
+// Together the sixteen records use 86 keys: 27 of int32, 43 boolean, 2 colour and 14 string.
+TEST(LayoutRecords, UseEightySixKeysOfFourTypes) {
+    std::map<std::string, fw::ValueType> keys;
+    for (const quorvelle::NamedRecord& named : quorvelle::allLayoutRecords())
+        for (const LayoutEntry& entry : fw::decodeLayoutRecord(*named.bytes))
+            keys[entry.key] = fw::typeOf(entry.value);
+    std::map<fw::ValueType, int> keysByType;
+    for (const auto& [key, type] : keys)
+        ++keysByType[type];
+    EXPECT_EQ(keys.size(), 86u);
+    EXPECT_EQ(keysByType[fw::ValueType::Int32], 27);
+    EXPECT_EQ(keysByType[fw::ValueType::Boolean], 43);
+    EXPECT_EQ(keysByType[fw::ValueType::Colour], 2);
+    EXPECT_EQ(keysByType[fw::ValueType::String], 14);
+}
+
+// A record cut anywhere but at the end of an entry fails, naming the offset of the entry that it
+// cuts, and is never read past the cut: each cut is copied to a block of exactly its size, so
+// the sanitizer build sees any read beyond it.
+TEST(LayoutRecords, EveryTruncationFailsAtTheEntryItCuts) {
+    for (const quorvelle::NamedRecord& named : quorvelle::allLayoutRecords()) {
+        SCOPED_TRACE(named.name);
+        const std::string& record = *named.bytes;
+        const std::vector<LayoutEntry> entries = fw::decodeLayoutRecord(record);
+        std::set<size_t> entryEnds;
+        for (size_t count = 0; count <= entries.size(); ++count)
+            entryEnds.insert(reencoded({entries.begin(), entries.begin() + count}).size());
+
+        for (size_t length = 0; length < record.size(); ++length) {
+            SCOPED_TRACE(length);
+            const std::vector<char> cut(record.begin(), record.begin() + length);
+            const std::string_view truncated(cut.data(), cut.size());
+            if (entryEnds.contains(length)) {
+                EXPECT_NO_THROW(fw::decodeLayoutRecord(truncated));
+                continue;
+            }
+            const std::string offset =
+                "offset " + std::to_string(*std::prev(entryEnds.upper_bound(length)));
+            try {
+                fw::decodeLayoutRecord(truncated);
+                ADD_FAILURE() << "no LayoutRecordException";
+            } catch (const fw::LayoutRecordException& e) {
+                EXPECT_NE(e.message().find(offset), std::string::npos) << e.message();
+            }
+        }
+    }
 }
 
 TEST(ControlRecords, AnEmptyStringTakesFourZeroBytes) {

@@ -2,15 +2,20 @@
 
 #include "framework/runtime/ClassBuilder.h"
 #include "framework/runtime/Object.h"
+#include "framework/ui/GroupBox.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/Listbox.h"
+#include "framework/ui/ProgressBar.h"
+#include "framework/ui/PushButton.h"
+#include "framework/ui/TabPanel.h"
+#include "framework/ui/TextArea.h"
+#include "framework/ui/Window.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
-#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,34 +30,6 @@ std::string encode(const std::vector<LayoutEntry>& entries) {
     for (const LayoutEntry& entry : entries)
         writer.value(entry.key, entry.value);
     return writer.bytes();
-}
-
-// A sample record of the main window's shape (the program's tests pin its bytes).
-const std::vector<LayoutEntry>& windowEntries() {
-    static const std::vector<LayoutEntry> entries = {
-        {"Placement", 0},
-        {"Width", 800},
-        {"Height", 500},
-        {"MinWidth", 800},
-        {"MinHeight", 500},
-        {"MaxWidth", 2048},
-        {"MaxHeight", 1024},
-        {"Frame", 0},
-        {"Composite", false},
-        {"HasBackColor", false},
-        {"BackColor", Colour{0xFF, 0xFF, 0xFF}},
-        {"Title", "Quorvelle"s},
-        {"Visible", true},
-        {"FullScreen", false},
-        {"MenuBarVisible", true},
-        {"CloseButton", true},
-        {"Resizeable", true},
-        {"LiveResize", true},
-        {"MaximizeButton", false},
-        {"MinimizeButton", false},
-        {"MacProcID", 0},
-    };
-    return entries;
 }
 
 // A heap copy of exactly the record's bytes, so that the sanitizer sees any read past its end.
@@ -118,128 +95,26 @@ TEST(LayoutRecord, EmptyRecordHasNoEntries) {
     EXPECT_TRUE(decodeLayoutRecord("").empty());
 }
 
-// The keys that each class's records carry, in record order.
-std::vector<std::string_view> controlKeys(std::vector<std::string_view> ownKeys) {
-    std::vector<std::string_view> keys = {"Name",      "Index",      "Left",         "Top",
-                                          "Width",     "Height",     "LockLeft",     "LockTop",
-                                          "LockRight", "LockBottom", "TabPanelIndex"};
-    keys.insert(keys.end(), ownKeys.begin(), ownKeys.end());
-    keys.push_back("InitialParent");
-    return keys;
-}
-
-TEST(LayoutRecord, KeyTableCoversEveryClassKeyOrder) {
-    std::vector<std::string_view> windowKeys;
-    for (const LayoutEntry& entry : windowEntries())
-        windowKeys.push_back(entry.key);
-    const std::map<std::string, std::vector<std::string_view>> keyOrders = {
-        {"Window", windowKeys},
-        {"GroupBox", controlKeys({"TabIndex", "TabStop", "Caption", "Enabled", "Visible", "HelpTag",
-                                  "AutoDeactivate", "TextFont", "Bold", "Italic", "Underline"})},
-        {"TextArea", controlKeys({"TabIndex",
-                                  "TabStop",
-                                  "Border",
-                                  "Multiline",
-                                  "ScrollbarHorizontal",
-                                  "ScrollbarVertical",
-                                  "Styled",
-                                  "UseFocusRing",
-                                  "TextColor",
-                                  "BackColor",
-                                  "Enabled",
-                                  "Format",
-                                  "Visible",
-                                  "HelpTag",
-                                  "AutoDeactivate",
-                                  "HideSelection",
-                                  "TextFont",
-                                  "Bold",
-                                  "Italic",
-                                  "Underline",
-                                  "Text",
-                                  "Mask",
-                                  "ReadOnly",
-                                  "LimitText",
-                                  "AcceptTabs",
-                                  "Alignment",
-                                  "AutomaticallyCheckSpelling",
-                                  "DataSource",
-                                  "DataField"})},
-        {"Label",
-         controlKeys({"TabIndex", "Text", "TextAlign", "TextColor", "Multiline", "Enabled",
-                      "Visible", "Selectable", "Transparent", "HelpTag", "AutoDeactivate",
-                      "TextFont", "Bold", "Italic", "Underline", "DataSource", "DataField"})},
-        {"PushButton", controlKeys({"TabIndex", "TabStop", "Caption", "Default", "Cancel",
-                                    "Enabled", "Visible", "HelpTag", "AutoDeactivate",
-                                    "ButtonStyle", "TextFont", "Bold", "Italic", "Underline"})},
-        {"TabPanel", controlKeys({"TabIndex", "TabStop", "TabDefinition", "SmallTabs", "Value",
-                                  "Visible", "HelpTag", "AutoDeactivate", "Enabled", "TextFont",
-                                  "Bold", "Italic", "Underline"})},
-        {"Listbox", controlKeys({"TabIndex",
-                                 "TabStop",
-                                 "Visible",
-                                 "HelpTag",
-                                 "AutoDeactivate",
-                                 "Enabled",
-                                 "Border",
-                                 "ColumnCount",
-                                 "ColumnWidths",
-                                 "HasHeading",
-                                 "UseFocusRing",
-                                 "InitialValue",
-                                 "HeadingIndex",
-                                 "ScrollbarHorizontal",
-                                 "ScrollBarVertical",
-                                 "GridLinesHorizontal",
-                                 "GridLinesVertical",
-                                 "DefaultRowHeight",
-                                 "_ScrollWidth",
-                                 "TextFont",
-                                 "Bold",
-                                 "Italic",
-                                 "Underline",
-                                 "Hierarchical",
-                                 "EnableDrag",
-                                 "EnableDragReorder",
-                                 "RequiresSelection",
-                                 "SelectionType",
-                                 "ColumnsResizable",
-                                 "AutoHideScrollbars",
-                                 "DataSource",
-                                 "DataField"})},
-        {"ProgressBar",
-         controlKeys({"Visible", "HelpTag", "AutoDeactivate", "Enabled", "Value", "Maximum"})},
-    };
-    const std::map<std::string, size_t> keysInAll = {
-        {"Window", 21},     {"GroupBox", 23}, {"TextArea", 41}, {"Label", 29},
-        {"PushButton", 26}, {"TabPanel", 25}, {"Listbox", 44},  {"ProgressBar", 18},
-    };
-
-    const std::map<ValueType, PropertyValue> sample = {{ValueType::Int32, 7},
-                                                       {ValueType::Boolean, true},
-                                                       {ValueType::Colour, Colour{}},
-                                                       {ValueType::String, "x"s}};
-    std::map<std::string_view, ValueType> allKeys;
-    for (const auto& [className, keys] : keyOrders) {
-        SCOPED_TRACE(className);
-        std::vector<LayoutEntry> entries;
-        for (std::string_view key : keys) {
-            std::optional<ValueType> type = layoutKeyType(key);
-            ASSERT_TRUE(type) << key;
-            allKeys[key] = *type;
-            entries.push_back({std::string(key), sample.at(*type)});
+// Each key of the key table has the type of the property that it names in every framework class
+// that takes layout records, and that property has a getter and a setter.
+TEST(LayoutRecord, EveryKeyHasTheTypeOfThePropertiesItNames) {
+    const ClassTable* classes[] = {&Window::lookup(),  &GroupBox::lookup(),   &TextArea::lookup(),
+                                   &Label::lookup(),   &PushButton::lookup(), &TabPanel::lookup(),
+                                   &Listbox::lookup(), &ProgressBar::lookup()};
+    for (const LayoutKey& key : layoutKeys()) {
+        SCOPED_TRACE(key.name);
+        int named = 0;
+        for (const ClassTable* table : classes) {
+            const PropertyDef* property = table->property(key.name);
+            if (!property)
+                continue;
+            ++named;
+            EXPECT_STREQ(typeName(property->type), typeName(key.type))
+                << table->name << "." << property->name;
+            EXPECT_TRUE(property->set && property->get) << table->name << "." << property->name;
         }
-        EXPECT_EQ(decodeLayoutRecord(encode(entries)).size(), keysInAll.at(className));
+        EXPECT_GT(named, 0) << "no class has the key's property";
     }
-
-    std::map<ValueType, int> keysByType;
-    for (const auto& [key, type] : allKeys)
-        ++keysByType[type];
-    EXPECT_EQ(allKeys.size(), 86u);
-    EXPECT_EQ(keysByType[ValueType::Int32], 27);
-    EXPECT_EQ(keysByType[ValueType::Boolean], 43);
-    EXPECT_EQ(keysByType[ValueType::Colour], 2);
-    EXPECT_EQ(keysByType[ValueType::String], 14);
 }
 
 TEST(LayoutRecord, KeysAreSpelledExactly) {
@@ -269,6 +144,8 @@ TEST(LayoutRecord, WriterRefusesWhatNoRecordMayHold) {
         {"same key twice",
          [](LayoutRecordWriter& w) { w.int32("Width", 1).int32("Height", 2).int32("Width", 3); },
          "Width"},
+        {"object for any key",
+         [](LayoutRecordWriter& w) { w.value("Title", std::shared_ptr<Object>()); }, "Title"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -319,26 +196,6 @@ TEST(LayoutRecord, MalformedRecordsAreRefusedNamingKeyAndOffset) {
             failureOf([&] { decodeLayoutRecord(std::string_view(bytes.get(), c.record.size())); });
         EXPECT_TRUE(contains(message, c.quotedKey)) << message;
         EXPECT_TRUE(contains(message, "offset " + std::to_string(c.offset))) << message;
-    }
-}
-
-TEST(LayoutRecord, EveryTruncationOfTheWindowRecordFailsCleanly) {
-    const std::string record = encode(windowEntries());
-    std::set<size_t> entryEnds;
-    for (size_t count = 0; count <= windowEntries().size(); ++count)
-        entryEnds.insert(encode({windowEntries().begin(), windowEntries().begin() + count}).size());
-
-    for (size_t length = 0; length < record.size(); ++length) {
-        SCOPED_TRACE(length);
-        auto bytes = exactCopy(record.substr(0, length));
-        std::string_view truncated(bytes.get(), length);
-        if (entryEnds.contains(length)) {
-            EXPECT_NO_THROW(decodeLayoutRecord(truncated));
-            continue;
-        }
-        size_t entryStart = *std::prev(entryEnds.upper_bound(length));
-        std::string message = failureOf([&] { decodeLayoutRecord(truncated); });
-        EXPECT_TRUE(contains(message, "offset " + std::to_string(entryStart))) << message;
     }
 }
 
