@@ -9,12 +9,12 @@ scripts_dir="$repo_root/scripts"
 build_root="${QUORVELLE_BUILD_ROOT:-$repo_root}"
 jobs="${QUORVELLE_JOBS:-$(nproc)}"
 
-# build_dir program|normal|asan|fuzz: the build tree of that variant.
+# build_dir program|normal|asan|fuzz: the build tree of that variant. Each variant has its own,
+# so that none inherits another's options and going from one to another rebuilds nothing.
 build_dir() {
     case "$1" in
-    program | normal) echo "$build_root/build" ;;
-    asan) echo "$build_root/build-asan" ;;
-    fuzz) echo "$build_root/build-fuzz" ;;
+    program) echo "$build_root/build" ;;
+    normal | asan | fuzz) echo "$build_root/build-$1" ;;
     *)
         echo "unknown build variant '$1' (expected program, normal, asan or fuzz)" >&2
         return 1

@@ -8,9 +8,10 @@
 
 namespace fw {
 
-// The "Resources" folder of the application: the entry of that name in the folder above the
-// one that holds the running executable. Raises NilObjectException when the executable cannot
-// be found or has no folder two levels above it.
+// The folder of the application's resources (its backdrop pictures), found from the running
+// executable's own place as the install lays them out: "../share/quorvelle" from the folder that
+// holds the executable, so an install under any prefix and the build tree find it alike. Raises
+// NilObjectException when the executable cannot be found or the way climbs above the root.
 Ref<FolderItem> GetApplicationBundleResources();
 // The same for an executable at the given path.
 Ref<FolderItem> GetApplicationBundleResources(std::string executablePath);

@@ -1,3 +1,4 @@
+#include "framework/files/ApplicationBundle.h"
 #include "tests/support/MainWindowFixture.h"
 #include "window/Background.h"
 
@@ -13,10 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The application's resources folder as the program finds it: "Resources" in the folder two
-// levels above the running executable, here <build>/tests/Resources.
+// The application's resources folder as the program finds it from the running executable, here
+// <build>/tests/share/quorvelle.
 fs::path resourcesFolder() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "Resources";
+    return fw::GetApplicationBundleResources()->path();
 }
 
 // Removes the resources folder when the test ends, however it ends.
@@ -54,9 +55,9 @@ TEST(Backdrop, IsLookedForUntilReadThenKept) {
         return picture;
     };
 
-    EXPECT_FALSE(lookedFor("no Resources folder"));
+    EXPECT_FALSE(lookedFor("no resources folder"));
 
-    fs::create_directory(folder);
+    fs::create_directories(folder);
     EXPECT_FALSE(lookedFor("no background.png"));
 
     std::ofstream(file, std::ios::binary) << "not a picture";

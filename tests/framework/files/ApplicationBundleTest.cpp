@@ -4,17 +4,20 @@
 
 #include <filesystem>
 
-TEST(ApplicationBundle, ResourcesLieInTheFolderAboveTheExecutablesFolder) {
-    EXPECT_EQ(fw::GetApplicationBundleResources("/opt/Quorvelle/bin/quorvelle")->path(),
-              "/opt/Quorvelle/Resources");
-    EXPECT_EQ(fw::GetApplicationBundleResources("/bin/quorvelle")->path(), "/Resources");
+// The resources lie where the install puts them: share/quorvelle beside the executable's bin/.
+TEST(ApplicationBundle, ResourcesLieInShareBesideTheExecutablesFolder) {
+    EXPECT_EQ(fw::GetApplicationBundleResources("/usr/bin/quorvelle")->path(),
+              "/usr/share/quorvelle");
+    EXPECT_EQ(fw::GetApplicationBundleResources("/home/me/.local/bin/quorvelle")->path(),
+              "/home/me/.local/share/quorvelle");
+    EXPECT_EQ(fw::GetApplicationBundleResources("/bin/quorvelle")->path(), "/share/quorvelle");
 
     auto executable = std::filesystem::read_symlink("/proc/self/exe");
     EXPECT_EQ(fw::GetApplicationBundleResources()->path(),
-              (executable.parent_path().parent_path() / "Resources").string());
+              (executable.parent_path().parent_path() / "share" / "quorvelle").string());
 }
 
-TEST(ApplicationBundle, NoFolderTwoLevelsUpRaisesNilObjectException) {
+TEST(ApplicationBundle, NoFolderAboveTheExecutablesFolderRaisesNilObjectException) {
     for (const char* executable : {"/quorvelle", "/", ""}) {
         SCOPED_TRACE(executable);
         EXPECT_THROW(fw::GetApplicationBundleResources(executable), fw::NilObjectException);
