@@ -1,5 +1,6 @@
 #include "Listbox.h"
 
+#include "Accessibility.h"
 #include "ToolTip.h"
 #include "framework/runtime/MainThread.h"
 
@@ -7,18 +8,28 @@
 #include <QListView>
 #include <QPainter>
 
+#include <utility>
 #include <vector>
 
 namespace fw {
 
 // The rows of a list box with the cells that each row was given; the first cell shows. A row
-// costs its cells' bytes and nothing more until it shows.
+// costs its cells' bytes and nothing more until it shows. The view learns of new rows when it
+// asks for them (ListboxView); the list's count and cells are current at once.
 class ListboxRows : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
     int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : int(rows_.size());
+        return parent.isValid() ? 0 : shownRows_;
+    }
+
+    // As the base class's, without its calls of rowCount and columnCount: the view asks for
+    // every row's index each time it lays out its rows.
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override {
+        if (parent.isValid() || column != 0 || row < 0 || row >= shownRows_)
+            return {};
+        return createIndex(row, 0);
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
@@ -37,20 +48,29 @@ public:
     }
 
     void append(std::span<const std::string> cells) {
-        int row = int(rows_.size());
-        beginInsertRows({}, row, row);
         if (cells.empty())
             rows_.emplace_back(1);
         else
             rows_.emplace_back(cells.begin(), cells.end());
+    }
+
+    void showNewRows() {
+        const int added = int(rows_.size());
+        if (added == shownRows_)
+            return;
+        beginInsertRows({}, shownRows_, added - 1);
+        shownRows_ = added;
         endInsertRows();
     }
 
     void clear() {
         beginResetModel();
         rows_.clear();
+        shownRows_ = 0;
         endResetModel();
     }
+
+    int32_t count() const { return int32_t(rows_.size()); }
 
     std::string cell(int32_t row, int32_t column) const {
         if (row < 0 || size_t(row) >= rows_.size() || column < 0)
@@ -61,16 +81,31 @@ public:
 
 private:
     std::vector<std::vector<std::string>> rows_;
+    // The first rows, of which the view was told.
+    int shownRows_ = 0;
 };
 
-// The list's view. Its current row shows where the focus is; with no row, the view outlines its
-// whole inside in the highlight colour while it has the focus, so the focus is never hidden.
+// The list's view. It is told of the rows added since it was told last at its next paint or at
+// the event loop's next turn, whichever comes first: a walk that adds a row at every step and
+// gives the event loop one turn per display frame tells the view (and through it the
+// accessibility layer) once per frame, not once per row. Its current row shows where the focus
+// is; with no row, the view outlines its whole inside in the highlight colour while it has the
+// focus, so the focus is never hidden.
 class ListboxView : public QListView {
 public:
     using QListView::QListView;
 
+    void rowAdded() {
+        // The rows lie in the viewport, which a repaint of the list alone leaves as it was.
+        if (!std::exchange(paintAsked_, true))
+            viewport()->update();
+        reportAtNextTurn(this, showAsked_, [this] { showNewRows(); });
+    }
+
 protected:
     void paintEvent(QPaintEvent* event) override {
+        paintAsked_ = false;
+        showNewRows();
         QListView::paintEvent(event);
         if (!hasFocus() || model()->rowCount() > 0)
             return;
@@ -82,7 +117,16 @@ protected:
     }
 
 private:
+    // A new row makes a list view forget where its rows lie until it lays them out again,
+    // which it would do only after its next paint.
+    void showNewRows() {
+        static_cast<ListboxRows*>(model())->showNewRows();
+        executeDelayedItemsLayout();
+    }
+
     static constexpr int focusMarkWidth = 2;
+    bool paintAsked_ = false;
+    bool showAsked_ = false;
 };
 
 const ClassTable& Listbox::lookup() {
@@ -115,11 +159,8 @@ QWidget* Listbox::createWidget(QWidget* parent) {
     rows_ = new ListboxRows(list);
     list->setModel(rows_);
     list->setUniformItemSizes(true);
-    // A new row makes the view lay out all its rows again. In batches, the rows that show are
-    // laid out at once and the rest in later turns of the event loop; laid out whole, a walk
-    // that adds a row at every step would lay out every row again at each paint.
-    list->setLayoutMode(QListView::Batched);
-    list->setBatchSize(256);
+    // The rows are laid out whole, at most once per frame during a walk (ListboxView). Laid out
+    // in batches, a paint that came while the later batches waited would find no row laid out.
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QObject::connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, list,
@@ -130,6 +171,7 @@ QWidget* Listbox::createWidget(QWidget* parent) {
 void Listbox::AddRow(std::span<const std::string> cells) {
     uiTrap();
     rows_->append(cells);
+    static_cast<ListboxView*>(widget())->rowAdded();
 }
 
 void Listbox::DeleteAllRows() {
@@ -139,7 +181,7 @@ void Listbox::DeleteAllRows() {
 
 int32_t Listbox::ListCount() const {
     uiTrap();
-    return int32_t(rows_->rowCount());
+    return rows_->count();
 }
 
 std::string Listbox::cell(int32_t row, int32_t column) const {

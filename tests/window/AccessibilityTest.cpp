@@ -96,6 +96,9 @@ TEST_F(Accessibility, AListingReadsAsTheWindowShowsIt) {
     folder.write("b.log", "");
     folder.write("c.txt", "");
     selectFolder(folder.path());
+    // A screen reader asks between turns of the event loop; the list's rows reach it at the
+    // first turn after they were added.
+    QCoreApplication::processEvents();
 
     EXPECT_EQ(read(accessibleControl("StaticTextItems"), QAccessible::Name), "2 items");
     QAccessibleInterface* folderLabel = accessibleControl("StaticTextFolderName");
@@ -184,6 +187,7 @@ TEST_F(Accessibility, LongNamesAreReadWhole) {
     for (const char* end : {"-first.txt", "-second.txt"})
         std::ofstream(listed + "/" + common + end);
     selectFolder(listed);
+    QCoreApplication::processEvents();
 
     auto* label = static_cast<fw::LabelWidget*>(window->StaticTextFolderName()->widget());
     const QString shown = label->shownText();

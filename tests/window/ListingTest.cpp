@@ -1,9 +1,8 @@
 #include "BatchWindowTest.h"
 #include "FaultMatrixHelpers.h"
+#include "framework/ui/FrameClock.h"
 #include "window/BatchMessages.h"
 
-#include <QAbstractItemView>
-#include <QThread>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -34,35 +33,35 @@ struct Moment {
     }
 };
 
+// A clock that moves a frame at every look: every yield point of a walk turns the event loop.
+int64_t movingClock() {
+    static int64_t now = 0;
+    return now += fw::FrameClock::frameMilliseconds;
+}
+
 class ListingTest : public BatchWindowTest {
 protected:
     // "Select Folder" on the folder, noting what the window shows each time the walk lets the
-    // window repaint: a zero-time timer fires at every yield point that processes events. A
-    // yield point does so at most once per display frame, so each added row waits longer than a
-    // frame; the yield point that ends a matching entry's step then always processes events.
-    // `onRowAdded` runs as each row is added, with its 0-based row number.
-    std::vector<Moment> selectFolderWatching(const std::string& path,
-                                             const std::function<void(int)>& onRowAdded = {}) {
-        constexpr unsigned longerThanAFrame = 40;
+    // window repaint: a zero-time timer fires at every yield point that turns the event loop,
+    // which every yield point does by the clock used here. `atTurn` runs at each turn, with
+    // what the window shows then.
+    std::vector<Moment>
+    selectFolderWatching(const std::string& path,
+                         const std::function<void(const Moment&)>& atTurn = {}) {
         std::vector<Moment> moments;
         QTimer sampler;
         QObject::connect(&sampler, &QTimer::timeout, [&] {
             Moment now = moment();
             if (moments.empty() || !(moments.back() == now))
                 moments.push_back(now);
+            if (atTurn)
+                atTurn(now);
         });
-        auto* list = static_cast<QAbstractItemView*>(window->ListBox1()->widget());
-        QMetaObject::Connection rowAdded = QObject::connect(
-            list->model(), &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int row) {
-                if (onRowAdded)
-                    onRowAdded(row);
-                QThread::msleep(longerThanAFrame);
-            });
+        fw::FrameClock::useClock(movingClock);
         sampler.start(0);
-        QThread::msleep(longerThanAFrame);
         selectFolder(path);
         sampler.stop();
-        QObject::disconnect(rowAdded);
+        fw::FrameClock::useClock(nullptr);
         return moments;
     }
 
@@ -159,8 +158,8 @@ TEST_F(ListingTest, AnEntryThatVanishesDuringTheWalkEndsItWithFileNotFound) {
     for (const char* name : {"a.dat", "b.txt", "c.dat", "d.txt", "e.dat"})
         folder.write(name, "");
 
-    selectFolderWatching(folder.path(), [&](int row) {
-        if (row == 0)
+    selectFolderWatching(folder.path(), [&](const Moment& now) {
+        if (now.rowCount == 1)
             std::remove(folder.pathOf("c.dat").c_str());
     });
 

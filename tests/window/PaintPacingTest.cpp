@@ -6,9 +6,19 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QExposeEvent>
+#include <QImage>
+#include <QListView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <span>
+#include <string>
 
 namespace {
 
@@ -53,9 +63,51 @@ protected:
         window->StaticTextItems()->Refresh(true);
     }
 
+    // One step of a listing that matches: a row, then the bar and the label.
+    void listingStep(int value) {
+        char name[32];
+        std::snprintf(name, sizeof name, "entry %04d.txt", value);
+        const std::string row = name;
+        window->ListBox1()->AddRow(std::span(&row, 1));
+        window->ListBox1()->Refresh(true);
+        step(value);
+    }
+
     static constexpr int64_t frame = fw::FrameClock::frameMilliseconds;
     static inline int64_t now = 0;
 };
+
+// What the widget shows on the screen: what its last paint left there, without painting anew.
+QImage onScreen(const QWidget& widget) {
+    QWindow* screenWindow = widget.window()->windowHandle();
+    const QImage screen = screenWindow->screen()->grabWindow(screenWindow->winId()).toImage();
+    return screen.copy(QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size()));
+}
+
+// The rows of text in the picture of a list's viewport: bands of lines that differ from the
+// list's background, from the top down to the first line of background below a band.
+int rowsOfText(const QImage& viewport, QColor background) {
+    int rows = 0;
+    bool inRow = false;
+    for (int y = 0; y < viewport.height(); ++y) {
+        bool text = false;
+        for (int x = 0; x < viewport.width() && !text; ++x)
+            text = viewport.pixelColor(x, y) != background;
+        if (text && !inRow)
+            ++rows;
+        inRow = text;
+    }
+    return rows;
+}
+
+// Saved for a person to look at, in the folder that QUORVELLE_TEST_OUTPUT names.
+void saveForAPerson(const QImage& image, const char* name) {
+    const QString outputFolder = qEnvironmentVariable("QUORVELLE_TEST_OUTPUT");
+    if (outputFolder.isEmpty())
+        return;
+    std::filesystem::create_directories(outputFolder.toStdString());
+    EXPECT_TRUE(image.save(outputFolder + "/" + name, "PNG")) << name;
+}
 
 TEST_F(PaintPacingTest, AWalkThatDoesNotYieldPaintsAtOnceButAtMostOncePerFrame) {
     PaintCounter bar(window->ProgressBar1()->widget());
@@ -95,6 +147,58 @@ TEST_F(PaintPacingTest, AWalkThatYieldsAtEveryStepPaintsOncePerFrameAtItsYieldPo
     now += frame;
     step(++value);
     EXPECT_EQ(bar.paints, frames + 1);
+}
+
+// Each paint during a listing shows every row listed so far, as the bar and the label show how
+// far the walk has come: the rows from the top as far as the list is high, and a scroll bar
+// over all of them. The list paints once per frame, and its view (which the accessibility layer
+// reads) learns of new rows once per frame, not once per row.
+TEST_F(PaintPacingTest, EachPaintOfAListingShowsTheRowsListedSoFar) {
+    auto* view = static_cast<QListView*>(window->ListBox1()->widget());
+    const QColor background = view->palette().color(QPalette::Base);
+    PaintCounter paints(view->viewport());
+    int toldOfRows = 0;
+    QObject::connect(view->model(), &QAbstractItemModel::rowsInserted, [&] { ++toldOfRows; });
+
+    // Known once the first row shows.
+    int rowHeight = 0, rowsThatFit = 0;
+    auto expectShown = [&](int listed, const char* savedAs = nullptr) {
+        SCOPED_TRACE(std::to_string(listed) + " rows listed");
+        if (rowHeight == 0) {
+            rowHeight = view->sizeHintForRow(0);
+            ASSERT_GT(rowHeight, 0);
+            rowsThatFit = view->viewport()->height() / rowHeight;
+        }
+        const QImage shown = onScreen(*view->viewport());
+        if (savedAs)
+            saveForAPerson(shown, savedAs);
+        EXPECT_EQ(rowsOfText(shown.copy(0, 0, shown.width(), rowsThatFit * rowHeight), background),
+                  std::min(listed, rowsThatFit));
+        EXPECT_EQ(view->model()->rowCount(), listed) << "the rows that a screen reader reads";
+        const QScrollBar* scrollBar = view->verticalScrollBar();
+        if (listed > rowsThatFit) {
+            EXPECT_EQ(scrollBar->maximum() + scrollBar->pageStep(), listed) << "the scroll bar";
+        }
+    };
+
+    constexpr int frames = 30, stepsPerFrame = 11;
+    int listed = 0;
+    for (int f = 0; f < frames; ++f) {
+        // The frame's first step yields after a frame has passed: the window paints there.
+        listingStep(++listed);
+        fw::RuntimeBackgroundTask();
+        expectShown(listed, f == 2 ? "list-during-a-walk.png" : nullptr);
+        for (int s = 1; s < stepsPerFrame; ++s) {
+            listingStep(++listed);
+            fw::RuntimeBackgroundTask();
+        }
+        now += frame;
+    }
+    EXPECT_LE(paints.paints, frames + 1) << "once per frame, and at the walk's first step";
+    EXPECT_LE(toldOfRows, frames + 1);
+
+    QCoreApplication::processEvents();
+    expectShown(listed, "list-after-a-walk.png");
 }
 
 // The window system may have the window painted on its own (when it is uncovered, say); a label
