@@ -1,4 +1,5 @@
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/TestPicture.h"
 
 #include "framework/ui/FrameClock.h"
 #include "framework/ui/Runtime.h"
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <span>
 #include <string>
 
@@ -100,15 +100,6 @@ int rowsOfText(const QImage& viewport, QColor background) {
     return rows;
 }
 
-// Saved for a person to look at, in the folder that QUORVELLE_TEST_OUTPUT names.
-void saveForAPerson(const QImage& image, const char* name) {
-    const QString outputFolder = qEnvironmentVariable("QUORVELLE_TEST_OUTPUT");
-    if (outputFolder.isEmpty())
-        return;
-    std::filesystem::create_directories(outputFolder.toStdString());
-    EXPECT_TRUE(image.save(outputFolder + "/" + name, "PNG")) << name;
-}
-
 TEST_F(PaintPacingTest, AWalkThatDoesNotYieldPaintsAtOnceButAtMostOncePerFrame) {
     PaintCounter bar(window->ProgressBar1()->widget());
     PaintCounter label(window->StaticTextItems()->widget());
@@ -151,54 +142,62 @@ TEST_F(PaintPacingTest, AWalkThatYieldsAtEveryStepPaintsOncePerFrameAtItsYieldPo
 
 // Each paint during a listing shows every row listed so far, as the bar and the label show how
 // far the walk has come: the rows from the top as far as the list is high, and a scroll bar
-// over all of them. The list paints once per frame, and its view (which the accessibility layer
-// reads) learns of new rows once per frame, not once per row.
+// over all of them; so does the last paint, after the walk. The list paints once per frame
+// (at the yield point, or at once where the walk does not yield), and its view (which the
+// accessibility layer reads) learns of new rows once per frame, not once per row.
 TEST_F(PaintPacingTest, EachPaintOfAListingShowsTheRowsListedSoFar) {
-    auto* view = static_cast<QListView*>(window->ListBox1()->widget());
-    const QColor background = view->palette().color(QPalette::Base);
-    PaintCounter paints(view->viewport());
-    int toldOfRows = 0;
-    QObject::connect(view->model(), &QAbstractItemModel::rowsInserted, [&] { ++toldOfRows; });
+    for (bool yields : {true, false}) {
+        SCOPED_TRACE(yields ? "a walk that yields at every step" : "a walk that never yields");
+        window->ListBox1()->DeleteAllRows();
+        fw::FrameClock::useClock([] { return now; });
+        auto* view = static_cast<QListView*>(window->ListBox1()->widget());
+        const QColor background = view->palette().color(QPalette::Base);
+        PaintCounter paints(view->viewport());
+        int toldOfRows = 0;
+        QMetaObject::Connection told = QObject::connect(
+            view->model(), &QAbstractItemModel::rowsInserted, [&] { ++toldOfRows; });
 
-    // Known once the first row shows.
-    int rowHeight = 0, rowsThatFit = 0;
-    auto expectShown = [&](int listed, const char* savedAs = nullptr) {
-        SCOPED_TRACE(std::to_string(listed) + " rows listed");
-        if (rowHeight == 0) {
-            rowHeight = view->sizeHintForRow(0);
-            ASSERT_GT(rowHeight, 0);
-            rowsThatFit = view->viewport()->height() / rowHeight;
-        }
-        const QImage shown = onScreen(*view->viewport());
-        if (savedAs)
-            saveForAPerson(shown, savedAs);
-        EXPECT_EQ(rowsOfText(shown.copy(0, 0, shown.width(), rowsThatFit * rowHeight), background),
-                  std::min(listed, rowsThatFit));
-        EXPECT_EQ(view->model()->rowCount(), listed) << "the rows that a screen reader reads";
-        const QScrollBar* scrollBar = view->verticalScrollBar();
-        if (listed > rowsThatFit) {
-            EXPECT_EQ(scrollBar->maximum() + scrollBar->pageStep(), listed) << "the scroll bar";
-        }
-    };
+        // Known once the first row shows.
+        int rowHeight = 0, rowsThatFit = 0;
+        auto expectShown = [&](int listed, const QString& savedAs = {}) {
+            SCOPED_TRACE(std::to_string(listed) + " rows listed");
+            if (rowHeight == 0) {
+                rowHeight = view->sizeHintForRow(0);
+                ASSERT_GT(rowHeight, 0);
+                rowsThatFit = view->viewport()->height() / rowHeight;
+            }
+            const QImage shown = onScreen(*view->viewport());
+            if (!savedAs.isEmpty())
+                saveTestPicture(shown, savedAs + (yields ? "-yielding.png" : "-not-yielding.png"));
+            const QImage fullRows = shown.copy(0, 0, shown.width(), rowsThatFit * rowHeight);
+            EXPECT_EQ(rowsOfText(fullRows, background), std::min(listed, rowsThatFit));
+            EXPECT_EQ(view->model()->rowCount(), listed) << "the rows that a screen reader reads";
+            const QScrollBar* scrollBar = view->verticalScrollBar();
+            if (listed > rowsThatFit) {
+                EXPECT_EQ(scrollBar->maximum() + scrollBar->pageStep(), listed) << "the scroll bar";
+            }
+        };
 
-    constexpr int frames = 30, stepsPerFrame = 11;
-    int listed = 0;
-    for (int f = 0; f < frames; ++f) {
-        // The frame's first step yields after a frame has passed: the window paints there.
-        listingStep(++listed);
-        fw::RuntimeBackgroundTask();
-        expectShown(listed, f == 2 ? "list-during-a-walk.png" : nullptr);
-        for (int s = 1; s < stepsPerFrame; ++s) {
-            listingStep(++listed);
-            fw::RuntimeBackgroundTask();
+        constexpr int frames = 30, stepsPerFrame = 11;
+        int listed = 0;
+        for (int f = 0; f < frames; ++f) {
+            // The frame's first step is the first after a frame has passed: the list paints there.
+            for (int s = 0; s < stepsPerFrame; ++s) {
+                listingStep(++listed);
+                if (yields)
+                    fw::RuntimeBackgroundTask();
+                if (s == 0)
+                    expectShown(listed, f == 2 ? "list-during-a-walk" : "");
+            }
+            now += frame;
         }
-        now += frame;
+        EXPECT_LE(paints.paints, frames + 1) << "once per frame, and once more";
+        EXPECT_LE(toldOfRows, frames + 1);
+
+        QCoreApplication::processEvents();
+        expectShown(listed, "list-after-a-walk");
+        QObject::disconnect(told);
     }
-    EXPECT_LE(paints.paints, frames + 1) << "once per frame, and at the walk's first step";
-    EXPECT_LE(toldOfRows, frames + 1);
-
-    QCoreApplication::processEvents();
-    expectShown(listed, "list-after-a-walk.png");
 }
 
 // The window system may have the window painted on its own (when it is uncovered, say); a label
