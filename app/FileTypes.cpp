@@ -2,19 +2,15 @@
 
 namespace FileTypes {
 
-fw::Ref<fw::FileType> pText;
+fw::ModuleVariable<fw::FileType> pText("FileTypes.pText");
 
-void Initialize() {
+void initialize() {
     pText = fw::makeRef<fw::FileType>();
     pText->setName("text");
     pText->setExtensions("");
     pText->setMacType("TEXT");
     pText->setMacCreator("R*ch");
     pText->Operator_Convert();
-}
-
-void exitText() {
-    fw::releaseModuleObject(pText, "FileTypes.pText");
 }
 
 } // namespace FileTypes

@@ -52,7 +52,7 @@ WindowDriver::~WindowDriver() {
     Module1::folderselected = nullptr;
     Module1::listed = {};
     fw::Window::releaseOpenWindows();
-    quorvelle::MenuBar1::releaseImplicitInstance();
+    quorvelle::MenuBar1::implicitInstance.exit();
     fw::installDialogHost(std::move(previousDialogs_));
     fw::RuntimeExit();
 }

@@ -28,7 +28,7 @@ public:
     // Window events.
     void Layout();
     void CreateControls();
-    void CreateControls0();
+    void createControls0();
     void AddMenuHandlers(fw::Ref<fw::Window> window);
 
     // Control accessors: each looks its control up by name on every call.
@@ -72,7 +72,7 @@ public:
     fw::Ref<fw::ApplicationMenuItem> Aboutmenu();
 
     // The About command: shows the product name and version; always handled.
-    bool Aboutmenu_Action();
+    bool aboutmenu_Action();
 
 private:
     template <class T> fw::Ref<T> control(std::string_view name) {

@@ -188,7 +188,7 @@ void Window::installMenuBarView() {
     setMenuBarVisible(menuBarVisible_);
 }
 
-void Window::closed() {
+void Window::unifiedClose() {
     getType(*this);
     const Window* closing = this;
     // The window leaves the framework's list once its close event has been handled.
@@ -211,7 +211,7 @@ const std::vector<Ref<Window>>& Window::openWindows() {
     return windowList();
 }
 
-Ref<Window> Window::implicitWindow(std::string_view className) {
+Ref<Window> Window::getImplicitWindow(std::string_view className) {
     for (const Ref<Window>& window : windowList())
         if (window->classTable().name == className)
             return window;

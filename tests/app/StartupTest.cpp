@@ -79,7 +79,7 @@ TEST_F(StartupTest, TheNormalRoadRunsEveryStepInOrderAndEndsWithTheExitStatus) {
     int32_t pluginEntries = -1;
     RecordedRun run = runProgram([&](std::string_view event) {
         if (event == "RuntimeRun") {
-            windowDuringTheLoop = fw::Window::implicitWindow("Window1.Window1").shared();
+            windowDuringTheLoop = fw::Window::getImplicitWindow("Window1.Window1").shared();
             windowOpenDuringTheLoop = !windowDuringTheLoop.expired();
             helperInstalled = fw::exceptionHelper() == &fw::callFunctionWithExceptionHandling;
             pluginEntries = fw::pluginEntryCount();

@@ -24,7 +24,7 @@ protected:
         Module1::folderselected = nullptr;
         Module1::listed = {};
         fw::Window::releaseOpenWindows();
-        quorvelle::MenuBar1::releaseImplicitInstance();
+        quorvelle::MenuBar1::implicitInstance.exit();
         fw::forgetMainThread();
     }
 
