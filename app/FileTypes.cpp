@@ -10,6 +10,7 @@ void initialize() {
     pText->setExtensions("");
     pText->setMacType("TEXT");
     pText->setMacCreator("R*ch");
+    // Converting the type to text registers it; the text itself is not needed.
     pText->Operator_Convert();
 }
 

@@ -50,8 +50,6 @@ void earlyStartup() {
     // object binds no menu handler.
 }
 
-// Kept because the program's design has an application object; it is a bare Application, which
-// the framework only keeps.
 void newAppInstance() {
     auto application = fw::makeRef<App>();
     application->Constructor();

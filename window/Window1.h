@@ -57,7 +57,8 @@ public:
     void ListBox1_Change(fw::Ref<fw::Listbox> list);
     void StaticTextVersion_Open(fw::Ref<fw::Label> label);
 
-    // Menu-item accessors: each looks its item up by name in the window's menu bar.
+    // Menu-item accessors: each looks its item up by name in the window's menu bar. Kept because
+    // the program's design has them: the program never calls them; reflection lists them.
     fw::Ref<fw::MenuItem> EditMenu();
     fw::Ref<fw::MenuItem> EditSelectAll();
     fw::Ref<fw::MenuItem> EditSeparator2();

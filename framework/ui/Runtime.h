@@ -26,7 +26,8 @@ void RuntimeInit();
 int32_t RuntimeExit();
 
 using PlainEntry = void (*)();
-// Initialises the framework and calls the entry back once, on the main thread.
+// The framework's initialisation, which calls the entry back once, on the main thread; it has
+// nothing else to do here (the program's design hands its late start-up step over this way).
 void runFrameworkInitialization(PlainEntry lateStartup);
 // Runs the event loop until the application quits.
 void runtimeRun();

@@ -189,6 +189,8 @@ void Window::installMenuBarView() {
 }
 
 void Window::unifiedClose() {
+    // Kept because the program's design asks for the window's type as it closes; the answer is
+    // not used.
     getType(*this);
     const Window* closing = this;
     // The window leaves the framework's list once its close event has been handled.
