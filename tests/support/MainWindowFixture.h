@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+// The window's tests press its buttons with click(button).
 using testing_support::click;
 
 // The main window, built afresh for each test with scripted dialogs, and everything it leaves
