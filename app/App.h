@@ -4,7 +4,8 @@
 
 namespace quorvelle {
 
-// The application object: exactly a bare Application, with an empty constructor.
+// The application object, kept because the program's design has one: exactly a bare Application,
+// with an empty constructor, which the framework keeps and nothing asks for.
 class App : public fw::Application {
     FW_OBJECT
 public:

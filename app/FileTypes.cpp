@@ -2,19 +2,16 @@
 
 namespace FileTypes {
 
-fw::Ref<fw::FileType> pText;
+fw::ModuleVariable<fw::FileType> pText("FileTypes.pText");
 
-void Initialize() {
+void initialize() {
     pText = fw::makeRef<fw::FileType>();
     pText->setName("text");
     pText->setExtensions("");
     pText->setMacType("TEXT");
     pText->setMacCreator("R*ch");
+    // Converting the type to text registers it; the text itself is not needed.
     pText->Operator_Convert();
-}
-
-void exitText() {
-    fw::releaseModuleObject(pText, "FileTypes.pText");
 }
 
 } // namespace FileTypes

@@ -4,13 +4,14 @@
 #include "framework/runtime/Ref.h"
 
 // The program's one document type, "text", registered at start and deregistered at shut-down.
+// Kept because the program's design declares it; nothing reads it after start-up, and registering
+// it only records it in this process (framework/files/FileTypeRegistry.h).
 namespace FileTypes {
 
-extern fw::Ref<fw::FileType> pText;
+// Released at shut-down with pText.exit(), which deregisters the type.
+extern fw::ModuleVariable<fw::FileType> pText;
 
 // Defines the type and registers it.
-void Initialize();
-// Releases the type, which deregisters it.
-void exitText();
+void initialize();
 
 } // namespace FileTypes

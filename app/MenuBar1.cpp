@@ -66,7 +66,7 @@ void buildMenu(fw::MenuBar& bar, std::span<const MenuRow> rows) {
 
 } // namespace
 
-fw::Ref<MenuBar1> MenuBar1::implicitInstance;
+fw::ModuleVariable<MenuBar1> MenuBar1::implicitInstance("MenuBar1._implicitInstance");
 
 const fw::ClassTable& MenuBar1::lookup() {
     static const fw::ClassTable& table =
@@ -86,10 +86,6 @@ fw::Ref<MenuBar1> MenuBar1::MenuBar1_() {
         implicitInstance = bar;
     }
     return implicitInstance;
-}
-
-void MenuBar1::releaseImplicitInstance() {
-    fw::releaseModuleObject(implicitInstance, "MenuBar1._implicitInstance");
 }
 
 void MenuBar1::Constructor() {

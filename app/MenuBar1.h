@@ -13,15 +13,14 @@ public:
     // instance, made on the first call. A constructor that fails leaves no instance behind, and
     // the next call starts again with a new bar.
     static fw::Ref<MenuBar1> MenuBar1_();
-    // Shut-down: clears implicitInstance first, then lets the bar go.
-    static void releaseImplicitInstance();
 
     // Builds both menus: the File menu, then the Edit menu.
     void Constructor() override;
     void Untitled0();
     void Untitled1();
 
-    static fw::Ref<MenuBar1> implicitInstance;
+    // The single instance; released at shut-down with implicitInstance.exit().
+    static fw::ModuleVariable<MenuBar1> implicitInstance;
 };
 
 } // namespace quorvelle

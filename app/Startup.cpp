@@ -13,7 +13,7 @@ namespace quorvelle {
 int programMain() {
     fw::RuntimeInit();
     initializeModule();
-    Main();
+    main();
     finalizeModule();
     return fw::RuntimeExit();
 }
@@ -25,44 +25,50 @@ void initializeModule() {
     MenuBar1::lookup();
 }
 
-void Main() {
+void main() {
     try {
-        fw::setExceptionHelper(&fw::callFunctionWithExceptionHandling);
-        EarlyStartup();
-        fw::runFrameworkInitialization(&LateStartup);
-        fw::RuntimeRun();
+        // Kept because the program's design installs the framework's exception helper; nothing
+        // calls it: an error is caught here, or by fw::guarded at the event boundary.
+        fw::runtimeSetExceptionHelper(&fw::callFunctionWithExceptionHandling);
+        earlyStartup();
+        fw::runFrameworkInitialization(&lateStartup);
+        fw::runtimeRun();
     } catch (const std::exception& exception) {
         fw::unhandledException(exception);
     }
 }
 
-void EarlyStartup() {
-    fw::RuntimeInitExternalClasses();
-    fw::InitPluginEntrypoints();
-    FileTypes::Initialize();
-    NewAppInstance();
-    // The application object binds no menu handler of its own.
+void earlyStartup() {
+    // Kept because the program's design has these two steps; each only writes its trace line
+    // here (and the plug-in table of the second is empty: the program has no plug-ins).
+    fw::runtimeInitExternalClasses();
+    fw::initPluginEntrypoints();
+    // The design's step _InitFileTypes, which does nothing but this.
+    FileTypes::initialize();
+    newAppInstance();
+    // The design's last step, _ApplicationAddMenuHandlers, has nothing to do: the application
+    // object binds no menu handler.
 }
 
-void NewAppInstance() {
+void newAppInstance() {
     auto application = fw::makeRef<App>();
     application->Constructor();
-    fw::registerAppObject(application);
+    fw::runtimeRegisterAppObject(application);
 }
 
-void LateStartup() {
-    MakeDefaultView();
+void lateStartup() {
+    makeDefaultView();
 }
 
-void MakeDefaultView() {
+void makeDefaultView() {
     Window1::Window1_();
 }
 
 void finalizeModule() {
     fw::finalizeFramework();
-    FileTypes::exitText();
-    Module1::exitFolderSelected();
-    MenuBar1::releaseImplicitInstance();
+    FileTypes::pText.exit();
+    Module1::folderselected.exit();
+    MenuBar1::implicitInstance.exit();
 }
 
 } // namespace quorvelle

@@ -8,12 +8,13 @@ int programMain();
 
 // Registers every class table: the framework's, then Window1, App and MenuBar1.
 void initializeModule();
-// Start-up and the event loop, inside the program's one catch of last resort.
-void Main();
-void EarlyStartup();
-void NewAppInstance();
-void LateStartup();
-void MakeDefaultView();
+// Start-up and the event loop, inside the program's one catch of last resort. (The process entry
+// is ::main, in main.cpp, which runs programMain.)
+void main();
+void earlyStartup();
+void newAppInstance();
+void lateStartup();
+void makeDefaultView();
 // Releases the module-level objects: the framework's, then the program's three.
 void finalizeModule();
 

@@ -1,13 +1,11 @@
 #include "WindowDriver.h"
 
-#include "app/MenuBar1.h"
 #include "framework/files/FolderItem.h"
 #include "framework/ui/Runtime.h"
-#include "window/SelectedFolder.h"
+#include "tests/support/MainWindowActions.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QPushButton>
 
 #include <stdexcept>
 
@@ -49,10 +47,7 @@ WindowDriver::WindowDriver() {
 
 WindowDriver::~WindowDriver() {
     window_ = nullptr;
-    Module1::folderselected = nullptr;
-    Module1::listed = {};
-    fw::Window::releaseOpenWindows();
-    quorvelle::MenuBar1::releaseImplicitInstance();
+    testing_support::releaseMainWindow();
     fw::installDialogHost(std::move(previousDialogs_));
     fw::RuntimeExit();
 }
@@ -82,18 +77,14 @@ void WindowDriver::settle() {
     }
 }
 
-void WindowDriver::click(const fw::Ref<fw::PushButton>& button) {
-    static_cast<QPushButton*>(button->widget())->click();
-}
-
 void WindowDriver::selectFolder(const std::string& folder) {
     dialogs_->chooseFolder(folder);
-    click(window_->PushButtonSelFolder());
+    testing_support::click(window_->PushButtonSelFolder());
 }
 
 void WindowDriver::batchAppend() {
     dialogs_->answer(fw::MsgBoxCode::Yes);
-    click(window_->PushButtonBatch());
+    testing_support::click(window_->PushButtonBatch());
     if (dialogs_->lastMessage() != "Process completed!")
         throw std::runtime_error("the batch ended with: " + dialogs_->lastMessage());
 }

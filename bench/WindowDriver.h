@@ -59,8 +59,6 @@ public:
     const ScriptedDialogs& dialogs() const { return *dialogs_; }
 
 private:
-    static void click(const fw::Ref<fw::PushButton>& button);
-
     ScriptedDialogs* dialogs_;
     std::unique_ptr<fw::DialogHost> previousDialogs_;
     fw::Ref<quorvelle::Window1> window_;

@@ -8,11 +8,11 @@ namespace quorvelle {
 // Binds the About item by its name; the item itself is not looked up here.
 void Window1::AddMenuHandlers(fw::Ref<fw::Window> window) {
     fw::Ref<Window1> target = fw::cast<Window1>(window);
-    auto delegate = fw::Delegate::to<&Window1::Aboutmenu_Action>(target, false, "(  ) as Boolean");
+    auto delegate = fw::Delegate::to<&Window1::aboutmenu_Action>(target, false, "(  ) as Boolean");
     addMenuHandler("Aboutmenu", delegate.entry());
 }
 
-bool Window1::Aboutmenu_Action() {
+bool Window1::aboutmenu_Action() {
     fw::MsgBox("Quorvelle v1.0" + fw::Chr(13) + "nov2013 - www.quorvelle.example");
     return true;
 }
@@ -21,7 +21,7 @@ template <class T> fw::Ref<T> Window1::menuItem(std::string_view name) {
     fw::Ref<fw::MenuBar> bar = MenuBar();
     if (!bar)
         throw fw::NilObjectException();
-    return fw::cast<T>(bar->Lookup(name));
+    return fw::cast<T>(bar->lookupItem(name));
 }
 
 fw::Ref<fw::MenuItem> Window1::EditMenu() {

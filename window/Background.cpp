@@ -10,7 +10,7 @@ fw::Ref<fw::Picture> background() {
     static fw::Ref<fw::Picture> cache;
     if (cache)
         return cache;
-    fw::Ref<fw::FolderItem> resources = fw::GetApplicationBundleResources();
+    fw::Ref<fw::FolderItem> resources = fw::getApplicationBundleResources();
     if (!resources)
         return nullptr;
     fw::Ref<fw::FolderItem> file = resources->Child("background.png");

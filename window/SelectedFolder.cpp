@@ -2,11 +2,7 @@
 
 namespace Module1 {
 
-fw::Ref<fw::FolderItem> folderselected;
+fw::ModuleVariable<fw::FolderItem> folderselected("Module1.folderselected");
 quorvelle::ListedEntries listed;
-
-void exitFolderSelected() {
-    fw::releaseModuleObject(folderselected, "Module1.folderselected");
-}
 
 } // namespace Module1

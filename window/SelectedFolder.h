@@ -9,12 +9,10 @@
 // listing found.
 namespace Module1 {
 
-extern fw::Ref<fw::FolderItem> folderselected;
+// Released at shut-down with folderselected.exit().
+extern fw::ModuleVariable<fw::FolderItem> folderselected;
 
 // The entries of the selected folder that its listing found, which the list shows.
 extern quorvelle::ListedEntries listed;
-
-// Releases the selected folder at shut-down.
-void exitFolderSelected();
 
 } // namespace Module1

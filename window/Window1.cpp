@@ -13,7 +13,7 @@ const fw::ClassTable& Window1::lookup() {
         fw::ClassBuilder("Window1.Window1", &Window::lookup())
             .method<&Window1::Layout>("Layout")
             .method<&Window1::CreateControls>("CreateControls")
-            .method<&Window1::CreateControls0>("_CreateControls0", {{"Hidden", "", false}})
+            .method<&Window1::createControls0>("_CreateControls0", {{"Hidden", "", false}})
             .method<&Window1::GroupBox1>("GroupBox1")
             .method<&Window1::EditFieldfileType>("EditFieldfileType")
             .method<&Window1::StaticTextFolderName1>("StaticTextFolderName1")
@@ -49,7 +49,7 @@ const fw::ClassTable& Window1::lookup() {
             .method<&Window1::ArchivioQuit>("ArchivioQuit")
             .method<&Window1::Aboutmenu>("Aboutmenu")
             .method<&Window1::AddMenuHandlers>("AddMenuHandlers")
-            .method<&Window1::Aboutmenu_Action>("_Aboutmenu_Action")
+            .method<&Window1::aboutmenu_Action>("_Aboutmenu_Action")
             .implement<&Window1::AddMenuHandlers>("AddMenuHandlers")
             .implement<&Window1::CreateControls>("CreateControls")
             .implement<&Window1::Layout>("Layout")
@@ -59,7 +59,7 @@ const fw::ClassTable& Window1::lookup() {
 }
 
 fw::Ref<Window1> Window1::Window1_() {
-    fw::Ref<fw::Window> window = implicitWindow(lookup().name);
+    fw::Ref<fw::Window> window = getImplicitWindow(lookup().name);
     if (!window) {
         window = fw::makeRef<Window1>();
         window->Constructor();
@@ -74,11 +74,11 @@ fw::Ref<Window1> Window1::self() {
 void Window1::Layout() {
     setBackdrop(background());
     setMenuBar(MenuBar1::MenuBar1_());
-    fw::applyLayoutRecord(*this, windowRecord());
+    fw::setProperties(*this, windowRecord());
 }
 
 void Window1::CreateControls() {
-    CreateControls0();
+    createControls0();
 }
 
 // Every control is made the same way: created for the window, constructed, registered under its
@@ -95,10 +95,10 @@ template <class T> void Window1::createControl(const char* name, TextSettings se
         control<T>(name)->setTextSize(12.0f);
     if (settings.textUnit)
         control<T>(name)->setTextUnit(0);
-    fw::applyLayoutRecord(*control<T>(name), controlRecord(name));
+    fw::setProperties(*control<T>(name), controlRecord(name));
 }
 
-void Window1::CreateControls0() {
+void Window1::createControls0() {
     using fw::Delegate;
     constexpr TextSettings unitOnly{false, false, true};
     constexpr TextSettings sizeAndUnit{false, true, true};

@@ -28,7 +28,7 @@ public:
     // Window events.
     void Layout();
     void CreateControls();
-    void CreateControls0();
+    void createControls0();
     void AddMenuHandlers(fw::Ref<fw::Window> window);
 
     // Control accessors: each looks its control up by name on every call.
@@ -57,7 +57,8 @@ public:
     void ListBox1_Change(fw::Ref<fw::Listbox> list);
     void StaticTextVersion_Open(fw::Ref<fw::Label> label);
 
-    // Menu-item accessors: each looks its item up by name in the window's menu bar.
+    // Menu-item accessors: each looks its item up by name in the window's menu bar. Kept because
+    // the program's design has them: the program never calls them; reflection lists them.
     fw::Ref<fw::MenuItem> EditMenu();
     fw::Ref<fw::MenuItem> EditSelectAll();
     fw::Ref<fw::MenuItem> EditSeparator2();
@@ -72,7 +73,7 @@ public:
     fw::Ref<fw::ApplicationMenuItem> Aboutmenu();
 
     // The About command: shows the product name and version; always handled.
-    bool Aboutmenu_Action();
+    bool aboutmenu_Action();
 
 private:
     template <class T> fw::Ref<T> control(std::string_view name) {

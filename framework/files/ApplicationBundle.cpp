@@ -37,11 +37,11 @@ Ref<FolderItem> resourcesBeside(const Ref<FolderItem>& executable) {
 
 } // namespace
 
-Ref<FolderItem> GetApplicationBundleResources() {
+Ref<FolderItem> getApplicationBundleResources() {
     return resourcesBeside(runningExecutable());
 }
 
-Ref<FolderItem> GetApplicationBundleResources(std::string executablePath) {
+Ref<FolderItem> getApplicationBundleResources(std::string executablePath) {
     return resourcesBeside(FolderItem::fromPath(std::move(executablePath)));
 }
 

@@ -12,8 +12,8 @@ namespace fw {
 // executable's own place as the install lays them out: "../share/quorvelle" from the folder that
 // holds the executable, so an install under any prefix and the build tree find it alike. Raises
 // NilObjectException when the executable cannot be found or the way climbs above the root.
-Ref<FolderItem> GetApplicationBundleResources();
+Ref<FolderItem> getApplicationBundleResources();
 // The same for an executable at the given path.
-Ref<FolderItem> GetApplicationBundleResources(std::string executablePath);
+Ref<FolderItem> getApplicationBundleResources(std::string executablePath);
 
 } // namespace fw

@@ -6,7 +6,10 @@
 
 namespace fw {
 
-// The document types that the running program has declared, kept in this process.
+// The document types that the running program has declared, kept in this process. Kept because
+// the program's design registers its document type with the framework; nothing reads the
+// registrations but the tests: a Linux desktop learns a program's file types from files that
+// its package installs, never from the running program.
 
 struct RegisteredFileType {
     std::string name;

@@ -10,6 +10,11 @@ namespace fw {
 
 // A method bound to a target object. A weak delegate does not keep its target alive, and
 // calling it once the target is gone raises NilObjectException instead of calling the method.
+//
+// The signature text is kept because the program's design gives each delegate one; nothing reads
+// it but a test, and the call goes through the invoker that the method's own type makes. It is
+// the design's text for the binding, as written there ("( PushButton )", "(  ) as Boolean"),
+// and so not in the member records' form that signatureOf derives ("%%o<PushButton>").
 class Delegate {
 public:
     template <auto M, class C>

@@ -49,16 +49,31 @@ template <class T, class... Args> Ref<T> makeRef(Args&&... args) {
     return Ref<T>(std::make_shared<T>(std::forward<Args>(args)...));
 }
 
-// Takes the reference out of a module-level variable, sets the variable to nil, and only then
-// drops the reference, so that a destructor never sees the variable still holding its object.
-// A nil variable releases nothing.
-template <class T> void releaseModuleObject(Ref<T>& variable, std::string_view name = {}) {
-    if (!variable)
-        return;
-    if (!name.empty())
-        traceRuntime(std::string("Release ") + std::string(name));
-    Ref<T> taken = std::move(variable);
-    variable = nullptr;
-}
+// A module-level variable: one reference, or nil, that shut-down releases with exit().
+template <class T> class ModuleVariable : public Ref<T> {
+public:
+    // The name is the variable's in the program's design ("FileTypes.pText"), for the trace.
+    explicit constexpr ModuleVariable(std::string_view name) : name_(name) {}
+    ModuleVariable(const ModuleVariable&) = delete;
+    ModuleVariable& operator=(const ModuleVariable&) = delete;
+    ModuleVariable& operator=(Ref<T> object) {
+        Ref<T>::operator=(std::move(object));
+        return *this;
+    }
+
+    // The design's __Exit: takes the reference out of the variable, sets the variable to nil,
+    // and only then drops the reference, so that a destructor never sees the variable still
+    // holding its object. A nil variable releases nothing.
+    void exit() {
+        if (!*this)
+            return;
+        traceRuntime(std::string("Release ") + std::string(name_));
+        Ref<T> taken = std::move(*this);
+        Ref<T>::operator=(nullptr);
+    }
+
+private:
+    std::string_view name_;
+};
 
 } // namespace fw

@@ -24,6 +24,8 @@ void initializeFramework() {
     traceRuntime("InitializeFramework");
     Application::lookup();
     Window::lookup();
+    // Kept because the program's design makes the window list here, third; its first use would
+    // make it as well.
     Window::openWindows();
     for (auto* lookup :
          {&Control::lookup, &RectControl::lookup, &GroupBox::lookup, &Label::lookup,

@@ -276,7 +276,7 @@ std::vector<LayoutEntry> decodeLayoutRecord(std::string_view record) {
     return entries;
 }
 
-void applyLayoutRecord(Object& object, std::string_view record) {
+void setProperties(Object& object, std::string_view record) {
     const ClassTable& table = object.classTable();
     RecordReader reader(record);
     while (!reader.atEnd()) {

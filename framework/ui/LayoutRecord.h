@@ -51,7 +51,7 @@ std::vector<LayoutEntry> decodeLayoutRecord(std::string_view record);
 // Reads the record entry by entry and gives each value to the object's property of the key's
 // name (letter case ignored), in record order. Throws LayoutRecordException at the first entry
 // that is malformed or that the object's class cannot take; the entries before it stay applied.
-void applyLayoutRecord(Object& object, std::string_view record);
+void setProperties(Object& object, std::string_view record);
 
 // Builds a layout record from typed values. Throws LayoutRecordException for a key outside the
 // key table, a value of another type than the key's, or a key written twice.

@@ -84,12 +84,12 @@ Ref<MenuItem> MenuItem::Child(std::string_view name) const {
     return nullptr;
 }
 
-Ref<MenuItem> MenuItem::Lookup(std::string_view name) const {
+Ref<MenuItem> MenuItem::lookupItem(std::string_view name) const {
     uiTrap();
     for (const Ref<MenuItem>& item : items_) {
         if (item->Name() == name)
             return item;
-        if (Ref<MenuItem> below = item->Lookup(name))
+        if (Ref<MenuItem> below = item->lookupItem(name))
             return below;
     }
     return nullptr;

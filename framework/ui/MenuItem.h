@@ -64,7 +64,7 @@ public:
     // The direct sub-item of that name, or nil.
     Ref<MenuItem> Child(std::string_view name) const;
     // The first item of that name at any level below this one (depth first), or nil.
-    Ref<MenuItem> Lookup(std::string_view name) const;
+    Ref<MenuItem> lookupItem(std::string_view name) const;
 
 private:
     std::string name_;

@@ -82,7 +82,7 @@ void runFrameworkInitialization(PlainEntry lateStartup) {
         lateStartup();
 }
 
-void RuntimeRun() {
+void runtimeRun() {
     traceRuntime("RuntimeRun");
     if (!Window::openWindows().empty())
         QApplication::exec();
@@ -93,42 +93,6 @@ bool quitApplication() {
     QMetaObject::invokeMethod(
         qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     return true;
-}
-
-void RuntimeInitExternalClasses() {
-    traceRuntime("InitExternalClasses");
-}
-
-void InitPluginEntrypoints() {
-    traceRuntime("InitPluginEntrypoints");
-    state().pluginEntries = 0;
-}
-
-int32_t pluginEntryCount() {
-    return state().pluginEntries;
-}
-
-void registerAppObject(const Ref<Application>& application) {
-    traceRuntime("RegisterAppObject");
-    state().application = application;
-}
-
-std::exception_ptr callFunctionWithExceptionHandling(void (*function)(void*), void* argument) {
-    try {
-        function(argument);
-    } catch (const RuntimeException&) {
-        return std::current_exception();
-    }
-    return nullptr;
-}
-
-void setExceptionHelper(ExceptionHelper helper) {
-    traceRuntime("SetExceptionHelper");
-    state().helper = helper;
-}
-
-ExceptionHelper exceptionHelper() {
-    return state().helper;
 }
 
 namespace {
@@ -209,6 +173,44 @@ void RuntimeBackgroundTask() {
     QCoreApplication::processEvents();
     LoopTurn::begin();
     FrameClock::eventLoopTurned();
+}
+
+// Kept because the program's design has these start-up steps: see Runtime.h.
+
+void runtimeInitExternalClasses() {
+    traceRuntime("InitExternalClasses");
+}
+
+void initPluginEntrypoints() {
+    traceRuntime("InitPluginEntrypoints");
+    state().pluginEntries = 0;
+}
+
+int32_t pluginEntryCount() {
+    return state().pluginEntries;
+}
+
+void runtimeRegisterAppObject(const Ref<Application>& application) {
+    traceRuntime("RegisterAppObject");
+    state().application = application;
+}
+
+std::exception_ptr callFunctionWithExceptionHandling(void (*function)(void*), void* argument) {
+    try {
+        function(argument);
+    } catch (const RuntimeException&) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+void runtimeSetExceptionHelper(ExceptionHelper helper) {
+    traceRuntime("SetExceptionHelper");
+    state().helper = helper;
+}
+
+ExceptionHelper exceptionHelper() {
+    return state().helper;
 }
 
 } // namespace fw

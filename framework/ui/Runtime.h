@@ -26,27 +26,13 @@ void RuntimeInit();
 int32_t RuntimeExit();
 
 using PlainEntry = void (*)();
-// Initialises the framework and calls the entry back once, on the main thread.
+// The framework's initialisation, which calls the entry back once, on the main thread; it has
+// nothing else to do here (the program's design hands its late start-up step over this way).
 void runFrameworkInitialization(PlainEntry lateStartup);
 // Runs the event loop until the application quits.
-void RuntimeRun();
+void runtimeRun();
 // The runtime's quit action: ends the event loop once the current event is handled.
 bool quitApplication();
-
-void RuntimeInitExternalClasses();
-void InitPluginEntrypoints();
-// Tests only: the size of the plug-in table that InitPluginEntrypoints set up (-1: none).
-int32_t pluginEntryCount();
-
-void registerAppObject(const Ref<Application>& application);
-
-// The exception helper: calls the function with the pointer and returns the RuntimeException
-// that it raised, or nullptr; any other exception passes on.
-using ExceptionHelper = std::exception_ptr (*)(void (*function)(void*), void* argument);
-std::exception_ptr callFunctionWithExceptionHandling(void (*function)(void*), void* argument);
-void setExceptionHelper(ExceptionHelper helper);
-// Tests only: the helper installed, or nullptr.
-ExceptionHelper exceptionHelper();
 
 // The handling of an exception that nothing caught: a modal message naming the exception's
 // class, its error number with the system's text for it, and its message. The run then ends
@@ -68,5 +54,27 @@ template <class F> void guarded(F&& call) noexcept {
 // The yield point at the end of every step of a long walk: at most once per display frame it
 // lets the window paint and answer the window system; the user's input meanwhile is dropped.
 void RuntimeBackgroundTask();
+
+// Kept because the program's design has these start-up steps; none does more here than its line
+// says, besides writing its trace line.
+
+// Has the runtime initialise its external classes: this framework has none.
+void runtimeInitExternalClasses();
+// Sets up the plug-in table with no entries: the program has no plug-ins.
+void initPluginEntrypoints();
+// Tests only: the size of the plug-in table that initPluginEntrypoints set up (-1: none).
+int32_t pluginEntryCount();
+
+// Keeps the application object until RuntimeExit; nothing asks for it.
+void runtimeRegisterAppObject(const Ref<Application>& application);
+
+// The exception helper, installed and never called: the event boundary is guarded() above. It
+// calls the function with the pointer and returns the RuntimeException that it raised, or
+// nullptr; any other exception passes on.
+using ExceptionHelper = std::exception_ptr (*)(void (*function)(void*), void* argument);
+std::exception_ptr callFunctionWithExceptionHandling(void (*function)(void*), void* argument);
+void runtimeSetExceptionHelper(ExceptionHelper helper);
+// Tests only: the helper installed, or nullptr.
+ExceptionHelper exceptionHelper();
 
 } // namespace fw

@@ -188,7 +188,9 @@ void Window::installMenuBarView() {
     setMenuBarVisible(menuBarVisible_);
 }
 
-void Window::closed() {
+void Window::unifiedClose() {
+    // Kept because the program's design asks for the window's type as it closes; the answer is
+    // not used.
     getType(*this);
     const Window* closing = this;
     // The window leaves the framework's list once its close event has been handled.
@@ -211,7 +213,7 @@ const std::vector<Ref<Window>>& Window::openWindows() {
     return windowList();
 }
 
-Ref<Window> Window::implicitWindow(std::string_view className) {
+Ref<Window> Window::getImplicitWindow(std::string_view className) {
     for (const Ref<Window>& window : windowList())
         if (window->classTable().name == className)
             return window;

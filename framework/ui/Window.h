@@ -73,7 +73,7 @@ public:
 
     // The open windows that the framework keeps, and the one of a registered class name.
     static const std::vector<Ref<Window>>& openWindows();
-    static Ref<Window> implicitWindow(std::string_view className);
+    static Ref<Window> getImplicitWindow(std::string_view className);
     static void releaseOpenWindows();
 
     // The properties of the window's layout record that have an effect. Width and Height are
@@ -118,7 +118,7 @@ private:
     void updateSizeLimits();
     void setTitleBarButton(Qt::WindowType button, bool shown);
     bool showsTitleBarButton(Qt::WindowType button) const;
-    void closed();
+    void unifiedClose();
 
     std::unique_ptr<WindowWidget> widget_;
     QPointer<ContentArea> content_;

@@ -54,7 +54,7 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
-    window_.closed();
+    window_.unifiedClose();
 }
 
 bool WindowWidget::focusNextPrevChild(bool next) {

@@ -22,7 +22,7 @@ class MenuBar1Test : public testing::Test {
 protected:
     void TearDown() override {
         test_hooks::beforeEditMenu = nullptr;
-        MenuBar1::releaseImplicitInstance();
+        MenuBar1::implicitInstance.exit();
     }
 };
 
@@ -77,7 +77,7 @@ TEST_F(MenuBar1Test, BuildsTheTwelveItemsInOrder) {
         EXPECT_EQ(item->KeyboardShortcut(), want.shortcut.value_or(""));
         EXPECT_TRUE(item->AutoEnable());
     }
-    EXPECT_NE(bar->Lookup("EditSeparator1"), bar->Lookup("EditSeparator2"));
+    EXPECT_NE(bar->lookupItem("EditSeparator1"), bar->lookupItem("EditSeparator2"));
 }
 
 TEST_F(MenuBar1Test, OneInstanceWithItsMenusBuiltOnce) {
@@ -148,12 +148,12 @@ TEST_F(MenuBar1Test, ReleaseClearsTheVariableBeforeTheBarGoes) {
     fw::setRuntimeTrace([&](std::string_view event) { releases.emplace_back(event); });
     std::optional<bool> variableWasNil;
     MenuBar1::MenuBar1_()->Append(fw::makeRef<DestructionProbe>(&variableWasNil));
-    MenuBar1::releaseImplicitInstance();
+    MenuBar1::implicitInstance.exit();
     ASSERT_TRUE(variableWasNil.has_value()) << "the bar was destroyed";
     EXPECT_TRUE(*variableWasNil);
     EXPECT_FALSE(MenuBar1::implicitInstance);
 
-    MenuBar1::releaseImplicitInstance();
+    MenuBar1::implicitInstance.exit();
     fw::setRuntimeTrace(nullptr);
     EXPECT_EQ(releases, std::vector<std::string>{"Release MenuBar1._implicitInstance"})
         << "releasing nil releases nothing";

@@ -7,6 +7,7 @@
 #include "framework/ui/FrameClock.h"
 #include "framework/ui/Runtime.h"
 #include "framework/ui/Window.h"
+#include "tests/support/MainWindowActions.h"
 #include "tests/support/ScriptedDialogHost.h"
 #include "tests/support/TempFolder.h"
 #include "window/SelectedFolder.h"
@@ -14,7 +15,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 
@@ -79,7 +79,7 @@ TEST_F(StartupTest, TheNormalRoadRunsEveryStepInOrderAndEndsWithTheExitStatus) {
     int32_t pluginEntries = -1;
     RecordedRun run = runProgram([&](std::string_view event) {
         if (event == "RuntimeRun") {
-            windowDuringTheLoop = fw::Window::implicitWindow("Window1.Window1").shared();
+            windowDuringTheLoop = fw::Window::getImplicitWindow("Window1.Window1").shared();
             windowOpenDuringTheLoop = !windowDuringTheLoop.expired();
             helperInstalled = fw::exceptionHelper() == &fw::callFunctionWithExceptionHandling;
             pluginEntries = fw::pluginEntryCount();
@@ -235,14 +235,15 @@ TEST_F(StartupTest, ACloseAskedForDuringABatchIsCarriedOutAfterIt) {
         fw::Ref<quorvelle::Window1> window = quorvelle::Window1::Window1_();
         window->EditFieldTextAppend()->setText("+");
         dialogs->chooseFolder(folder.path());
-        static_cast<QPushButton*>(window->PushButtonSelFolder()->widget())->click();
+        testing_support::click(window->PushButtonSelFolder());
         QWindow* shownWindow = window->widget()->windowHandle();
         ASSERT_TRUE(shownWindow);
         dialogs->answer(fw::MsgBoxCode::Yes, [shownWindow] {
             QCoreApplication::postEvent(shownWindow, new QCloseEvent);
         });
-        auto* batchAppend = static_cast<QPushButton*>(window->PushButtonBatch()->widget());
-        QTimer::singleShot(0, batchAppend, [batchAppend] { batchAppend->click(); });
+        fw::Ref<fw::PushButton> batchAppend = window->PushButtonBatch();
+        QTimer::singleShot(0, batchAppend->widget(),
+                           [batchAppend] { testing_support::click(batchAppend); });
         deadline.start(10000);
     });
     fw::FrameClock::useClock(nullptr);

@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     try {
         Sample sample;
-        fw::applyLayoutRecord(sample, record);
+        fw::setProperties(sample, record);
     } catch (const fw::LayoutRecordException&) {
     }
     return 0;

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "MainWindowActions.h"
 #include "ScriptedDialogHost.h"
-#include "app/MenuBar1.h"
 #include "framework/runtime/MainThread.h"
-#include "window/SelectedFolder.h"
 #include "window/Window1.h"
 
-#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+// The window's tests press its buttons with click(button).
+using testing_support::click;
 
 // The main window, built afresh for each test with scripted dialogs, and everything it leaves
 // behind released after.
@@ -21,16 +23,14 @@ protected:
 
     void TearDown() override {
         window = nullptr;
-        Module1::folderselected = nullptr;
-        Module1::listed = {};
-        fw::Window::releaseOpenWindows();
-        quorvelle::MenuBar1::releaseImplicitInstance();
+        testing_support::releaseMainWindow();
         fw::forgetMainThread();
     }
 
-    // Presses the button as a person would: a disabled button does nothing.
-    static void click(const fw::Ref<fw::PushButton>& button) {
-        static_cast<QPushButton*>(button->widget())->click();
+    // Makes the window the active one, as a person's click on it would.
+    void activateWindow() {
+        window->widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window->widget()));
     }
 
     testing_support::ScopedDialogScript dialogs;

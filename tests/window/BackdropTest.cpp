@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 // The application's resources folder as the program finds it from the running executable, here
 // <build>/tests/share/quorvelle.
 fs::path resourcesFolder() {
-    return fw::GetApplicationBundleResources()->path();
+    return fw::getApplicationBundleResources()->path();
 }
 
 // Removes the resources folder when the test ends, however it ends.

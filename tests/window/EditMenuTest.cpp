@@ -25,8 +25,7 @@ class ProgramEditMenu : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        window->widget()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window->widget()));
+        ASSERT_NO_FATAL_FAILURE(activateWindow());
         QGuiApplication::clipboard()->clear();
         menus.emplace(window->widget());
     }

@@ -204,8 +204,9 @@ TEST_P(FaultMatrixTest, NothingIsLostTheUserIsToldAndTheProgramGoesOn) {
         }
 
         EXPECT_EQ(messageTexts(), expectedMessages(plan));
-        EXPECT_EQ(plan.failure.find("not handled"), std::string::npos)
-            << "the failure is told as an exception that was not handled";
+        for (const std::string& message : messageTexts())
+            EXPECT_EQ(message.find("not handled"), std::string::npos)
+                << "the failure is told as an exception that was not handled: " << message;
         const WindowState afterBatch = expectedAfterBatch(plan, listed);
         EXPECT_EQ(shown(), afterBatch);
         EXPECT_EQ(unexpectedChanges(withTextAppended(before, plan.appended, text),

@@ -130,8 +130,7 @@ class FileTypeFieldUndo : public FileTypeField, public testing::WithParamInterfa
 protected:
     void SetUp() override {
         FileTypeField::SetUp();
-        window->widget()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window->widget()));
+        ASSERT_NO_FATAL_FAILURE(activateWindow());
         field()->setFocus(Qt::MouseFocusReason);
         menus.emplace(window->widget());
     }

@@ -23,8 +23,7 @@ class Keyboard : public BatchWindowTest {
 protected:
     void SetUp() override {
         BatchWindowTest::SetUp();
-        window->widget()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window->widget()));
+        ASSERT_NO_FATAL_FAILURE(activateWindow());
     }
 
     // The name of the control that has the keyboard focus ("" for none).

@@ -57,7 +57,7 @@ TEST_F(WindowMenus, AccessorsReturnTheItemsOfTheirNames) {
         ASSERT_TRUE(item);
         EXPECT_EQ(item->Name(), accessor.name);
         EXPECT_EQ(&item->classTable(), &accessor.itemClass);
-        EXPECT_EQ(item, bar->Lookup(accessor.name));
+        EXPECT_EQ(item, bar->lookupItem(accessor.name));
     }
     // Cut lies inside the Edit menu, not on the bar: the look-up reaches below the menus.
     EXPECT_FALSE(bar->Child("EditCut"));
@@ -86,7 +86,7 @@ TEST_F(WindowMenus, AboutShowsTheProductNameAndVersionOnce) {
     EXPECT_EQ(std::count(shown.text.begin(), shown.text.end(), '\r'), 1);
     EXPECT_EQ(shown.text.find('\n'), std::string::npos);
 
-    EXPECT_TRUE(window->Aboutmenu_Action());
+    EXPECT_TRUE(window->aboutmenu_Action());
     EXPECT_EQ(dialogs->messageTexts(), (std::vector<std::string>{aboutMessage, aboutMessage}));
 }
 

@@ -13,8 +13,8 @@ using runtime_test::Shape;
 TEST(Delegate, WeakDelegateCallsItsTargetWhileItLivesThenRaisesNilObjectException) {
     auto circle = fw::makeRef<Circle>();
     std::weak_ptr<Circle> observer = circle.weak();
-    Delegate chase = Delegate::to<&Circle::chase>(circle, true, "%%o<Shape>");
-    EXPECT_EQ(chase.signature(), "%%o<Shape>");
+    Delegate chase = Delegate::to<&Circle::chase>(circle, true, "( Shape )");
+    EXPECT_EQ(chase.signature(), "( Shape )");
 
     auto prey = fw::makeRef<Shape>();
     chase({prey.shared()});
@@ -28,7 +28,7 @@ TEST(Delegate, WeakDelegateCallsItsTargetWhileItLivesThenRaisesNilObjectExceptio
 TEST(Delegate, StrongDelegateKeepsItsTargetAlive) {
     auto circle = fw::makeRef<Circle>();
     std::weak_ptr<Circle> observer = circle.weak();
-    Delegate draw = Delegate::to<&Shape::draw>(circle, false, "%%");
+    Delegate draw = Delegate::to<&Shape::draw>(circle, false, "(  )");
     circle = nullptr;
 
     ASSERT_FALSE(observer.expired());
@@ -38,7 +38,7 @@ TEST(Delegate, StrongDelegateKeepsItsTargetAlive) {
 
 TEST(Delegate, EntryIsTheMethodInvoker) {
     auto shape = fw::makeRef<Shape>();
-    Delegate isRound = Delegate::to<&Shape::isRound>(shape, true, "%b%");
+    Delegate isRound = Delegate::to<&Shape::isRound>(shape, true, "(  ) as Boolean");
     shape->round = true;
     EXPECT_EQ(isRound.entry()(shape.get(), nullptr), fw::Variant(true));
     EXPECT_EQ(isRound({}), fw::Variant(true));
@@ -46,7 +46,7 @@ TEST(Delegate, EntryIsTheMethodInvoker) {
 
 TEST(Delegate, WithoutATargetRaisesNilObjectException) {
     for (bool weak : {true, false}) {
-        Delegate draw = Delegate::to<&Shape::draw>(fw::Ref<Shape>(), weak, "%%");
+        Delegate draw = Delegate::to<&Shape::draw>(fw::Ref<Shape>(), weak, "(  )");
         EXPECT_THROW(draw({}), fw::NilObjectException) << "weak " << weak;
     }
 }

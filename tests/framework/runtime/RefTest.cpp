@@ -23,7 +23,7 @@ TEST(Ref, MemberAccessThroughNilRaisesNilObjectException) {
 
 // A module-level variable whose object looks back at the variable while it is destroyed.
 struct Watcher;
-Ref<Watcher> moduleWatcher;
+fw::ModuleVariable<Watcher> moduleWatcher("RefTest.moduleWatcher");
 bool destroyed = false;
 bool variableWasNilInDestructor = false;
 
@@ -34,31 +34,33 @@ struct Watcher {
     }
 };
 
-TEST(Ref, ReleaseModuleObjectSetsTheVariableToNilBeforeTheDestructorRuns) {
+TEST(ModuleVariable, ExitSetsTheVariableToNilBeforeTheDestructorRuns) {
     moduleWatcher = fw::makeRef<Watcher>();
-    fw::releaseModuleObject(moduleWatcher);
+    moduleWatcher.exit();
     EXPECT_TRUE(destroyed);
     EXPECT_TRUE(variableWasNilInDestructor);
     EXPECT_FALSE(moduleWatcher);
 }
 
-TEST(Ref, ReleaseModuleObjectKeepsAnObjectThatOthersStillHold) {
-    Ref<Shape> variable = fw::makeRef<Shape>();
+TEST(ModuleVariable, ExitKeepsAnObjectThatOthersStillHold) {
+    fw::ModuleVariable<Shape> variable("Module.shape");
+    variable = fw::makeRef<Shape>();
     std::weak_ptr<Shape> observer = variable.weak();
     Ref<Shape> other = variable;
-    fw::releaseModuleObject(variable);
+    variable.exit();
     EXPECT_FALSE(variable);
     EXPECT_FALSE(observer.expired());
     other = nullptr;
     EXPECT_TRUE(observer.expired());
 }
 
-TEST(Ref, ReleaseModuleObjectTracesTheNamedReleaseAndNothingForNil) {
+TEST(ModuleVariable, ExitTracesTheNamedReleaseAndNothingForNil) {
     std::vector<std::string> trace;
     fw::setRuntimeTrace([&](std::string_view event) { trace.emplace_back(event); });
-    Ref<Shape> variable = fw::makeRef<Shape>();
-    fw::releaseModuleObject(variable, "Module.shape");
-    fw::releaseModuleObject(variable, "Module.shape");
+    fw::ModuleVariable<Shape> variable("Module.shape");
+    variable = fw::makeRef<Shape>();
+    variable.exit();
+    variable.exit();
     fw::setRuntimeTrace(nullptr);
     EXPECT_FALSE(variable);
     EXPECT_EQ(trace, std::vector<std::string>{"Release Module.shape"});

@@ -243,7 +243,7 @@ TEST(LayoutRecord, ApplySetsPropertiesInRecordOrderIgnoringLetterCase) {
         {"ScrollBarVertical", false},
     });
     Gadget gadget;
-    applyLayoutRecord(gadget, record);
+    setProperties(gadget, record);
 
     const std::vector<std::pair<std::string, PropertyValue>> expected = {
         {"Title", "Quorvelle"s},
@@ -258,7 +258,7 @@ TEST(LayoutRecord, ApplySetsPropertiesInRecordOrderIgnoringLetterCase) {
     EXPECT_EQ(gadget.assigned, expected);
 
     Gadget untouched;
-    applyLayoutRecord(untouched, "");
+    setProperties(untouched, "");
     EXPECT_TRUE(untouched.assigned.empty());
 }
 
@@ -278,7 +278,7 @@ TEST(LayoutRecord, ApplyStopsAtAnEntryTheClassCannotTake) {
         SCOPED_TRACE(c.name);
         std::string record = encode({{"Width", 800}}) + c.entry + encode({{"Title", "late"s}});
         Gadget gadget;
-        std::string message = failureOf([&] { applyLayoutRecord(gadget, record); });
+        std::string message = failureOf([&] { setProperties(gadget, record); });
         EXPECT_TRUE(contains(message, "\"" + c.key + "\" at offset 10")) << message;
         const std::vector<std::pair<std::string, PropertyValue>> appliedBefore = {{"Width", 800}};
         EXPECT_EQ(gadget.assigned, appliedBefore);

@@ -327,12 +327,12 @@ TEST_F(MenuBarViewTest, EditItemsAreEnabledOnlyWhenTheyCanAct) {
         emit menuOf("EditMenu").aboutToShow();
         EXPECT_EQ(enabledEditItems(), c.enabled) << c.what;
         for (const auto& name : editItems)
-            EXPECT_EQ(bar->Lookup(name)->Enabled(), view.action(name)->isEnabled()) << name;
+            EXPECT_EQ(bar->lookupItem(name)->Enabled(), view.action(name)->isEnabled()) << name;
     }
 }
 
 TEST_F(MenuBarViewTest, OtherItemsFollowHandlersAutoEnableAndTheirClass) {
-    auto about = bar->Lookup("Aboutmenu");
+    auto about = bar->lookupItem("Aboutmenu");
     about->setAutoEnable(false);
     about->setEnabled(false);
     target.handlers["Aboutmenu"] = [] { return true; };
@@ -347,11 +347,11 @@ TEST_F(MenuBarViewTest, OtherItemsFollowHandlersAutoEnableAndTheirClass) {
 TEST(MenuBarViewStatesTest, ItemStatesReachTheirActions) {
     FakeWindow target;
     Ref<MenuBar> bar = makeBar();
-    Ref<MenuItem> free = bar->Lookup("Free");
+    Ref<MenuItem> free = bar->lookupItem("Free");
     free->setChecked(true);
     free->setBold(true);
     free->setHelpTag("Frees it");
-    bar->Lookup("Redo")->setVisible(false);
+    bar->lookupItem("Redo")->setVisible(false);
     MenuBarView view(bar, target);
 
     QAction* changed = view.action("Free");

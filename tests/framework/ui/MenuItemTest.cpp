@@ -73,10 +73,10 @@ TEST(MenuItemTest, ChildFindsDirectItemsAndLookupEveryLevel) {
     EXPECT_EQ(bar->Child("EditMenu"), edit);
     EXPECT_FALSE(bar->Child("EditCut")) << "Child looks at direct sub-items only";
     EXPECT_FALSE(bar->Child("editmenu")) << "names are matched exactly";
-    EXPECT_EQ(bar->Lookup("EditCut"), cut);
-    EXPECT_EQ(bar->Lookup("RecentFirst"), deep);
-    EXPECT_FALSE(bar->Lookup("Nowhere"));
-    EXPECT_FALSE(edit->Lookup("EditMenu")) << "the item itself is not below itself";
+    EXPECT_EQ(bar->lookupItem("EditCut"), cut);
+    EXPECT_EQ(bar->lookupItem("RecentFirst"), deep);
+    EXPECT_FALSE(bar->lookupItem("Nowhere"));
+    EXPECT_FALSE(edit->lookupItem("EditMenu")) << "the item itself is not below itself";
 }
 
 TEST(MenuItemTest, LookupAnswersTheFirstItemDepthFirst) {
@@ -87,7 +87,7 @@ TEST(MenuItemTest, LookupAnswersTheFirstItemDepthFirst) {
     first->Append(inFirst);
     bar->Append(first);
     bar->Append(second);
-    EXPECT_EQ(bar->Lookup("Twice"), inFirst);
+    EXPECT_EQ(bar->lookupItem("Twice"), inFirst);
 }
 
 TEST(MenuItemTest, AppendingNilRaisesNilObjectException) {
@@ -108,7 +108,7 @@ TEST(MenuItemTest, MenuOperationsOffTheMainThreadRaise) {
         {"Enable", [&] { menu->Enable(); }},
         {"Append", [&] { menu->Append(makeRef<MenuItem>()); }},
         {"Child", [&] { menu->Child("Item"); }},
-        {"Lookup", [&] { menu->Lookup("Item"); }},
+        {"lookupItem", [&] { menu->lookupItem("Item"); }},
     };
     recordMainThread();
     for (const auto& [name, operation] : operations) {
