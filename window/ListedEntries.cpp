@@ -6,9 +6,8 @@
 namespace quorvelle {
 
 void ListedEntries::start(std::string fileType, fw::Listbox& list) {
+    clear(list);
     fileType_ = std::move(fileType);
-    names_ = {};
-    list.DeleteAllRows();
 }
 
 void ListedEntries::add(const fw::FolderItem& entry, fw::Listbox& list) {
